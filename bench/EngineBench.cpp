@@ -1,0 +1,79 @@
+#include "Conversion.h"
+#include "FormatFixed.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <random>
+#include <vector>
+
+namespace {
+
+struct Sample {
+    double value;
+    int decimals;
+};
+
+// Result-line numbers: moduli and parts of everyday size, angles, with 1..6 decimals.
+const std::vector<Sample>& Samples() {
+    static const std::vector<Sample> samples = [] {
+        std::mt19937_64 rng(42);
+        std::uniform_real_distribution<double> mantissa(-1000, 1000);
+        std::vector<Sample> s(4096);
+        for (auto& x : s) x = {mantissa(rng) * std::pow(10.0, int(rng() % 9) - 4), int(rng() % 6) + 1};
+        return s;
+    }();
+    return samples;
+}
+
+void BM_FormatFixed(benchmark::State& st) {
+    const auto& s = Samples();
+    std::size_t i = 0;
+    for (auto _ : st) {
+        const Sample& x = s[i++ & 4095];
+        benchmark::DoNotOptimize(vellorin::FormatFixed(x.value, x.decimals, ","));
+    }
+}
+BENCHMARK(BM_FormatFixed);
+
+void BM_Snprintf(benchmark::State& st) {
+    const auto& s = Samples();
+    std::size_t i = 0;
+    char buf[512];
+    for (auto _ : st) {
+        const Sample& x = s[i++ & 4095];
+        const int n = std::snprintf(buf, sizeof buf, "%.*f", x.decimals, x.value);
+        benchmark::DoNotOptimize(std::string(buf, n));
+    }
+}
+BENCHMARK(BM_Snprintf);
+
+void BM_ConvertAlgToExp(benchmark::State& st) {
+    ConversionState state;
+    state.Decimals = 4;
+    float a = 3, b = 4;
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(Convert(state, AlgToExp, a, b, ","));
+        a += 0.25f;
+        b -= 0.5f;
+        if (a > 1e4f) a = -1e4f;
+        if (b < -1e4f) b = 1e4f;
+    }
+}
+BENCHMARK(BM_ConvertAlgToExp);
+
+void BM_ConvertExpToAlg(benchmark::State& st) {
+    ConversionState state;
+    state.Decimals = 4;
+    float a = 5, b = 0;
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(Convert(state, ExpToAlg, a, b, ","));
+        b += 1.75f;
+        if (b > 720) b = -720;
+    }
+}
+BENCHMARK(BM_ConvertExpToAlg);
+
+} // namespace
+
+BENCHMARK_MAIN();
