@@ -1,0 +1,103 @@
+#include "NumEdit.h"
+
+#include "DecimalSeparator.h"
+#include "Errors.h"
+#include "NumericText.h"
+
+#include <QKeyEvent>
+
+#include <optional>
+
+namespace {
+
+int VirtualKeyOf(const QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Escape:
+        return VK_ESCAPE;
+    case Qt::Key_Backspace:
+        return VK_BACK;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return VK_TAB;
+    default:
+        // Digits and Latin letters share their codes with ASCII; others pass as Qt's key code.
+        return event->key();
+    }
+}
+
+// Returns the character a key press types, or nothing for keys that only edit or move.
+std::optional<QString> TypedCharacter(const QKeyEvent* event) {
+    if (event->key() == Qt::Key_Delete) return std::nullopt;
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    if (control && event->key() == Qt::Key_Backspace) return QString(QChar(0x7F));
+    if (event->text().isEmpty()) return std::nullopt;
+    return event->text();
+}
+
+QString Abbreviated(const QString& text) {
+    constexpr int Shown = 40;
+    return text.size() <= Shown ? text : text.left(Shown) + QStringLiteral("…");
+}
+
+} // namespace
+
+TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent) {
+    // Composed input would bypass the keystroke filter.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+float TNumEdit::Numb() {
+    const NumberReading reading = ParseNumber(text().toStdString(), DecimalSeparator::Utf8());
+    switch (reading.status) {
+    case NumberStatus::Ok:
+        return reading.value;
+    case NumberStatus::Unparsable:
+        clear();
+        return 0;
+    case NumberStatus::Overflow:
+        break;
+    }
+    throw EOverflow(QStringLiteral("Число \"%1\" не умещается в диапазон одинарной точности")
+                        .arg(Abbreviated(text()))
+                        .toStdString());
+}
+
+void TNumEdit::SetNumb(float value) {
+    numb_ = value;
+    setText(QString::fromStdString(FormatGeneral(value, DecimalSeparator::Utf8())));
+}
+
+bool TNumEdit::AcceptsCharacter(const QString& text, const QString& typed,
+                                const QString& separator) {
+    if (typed == u'\b' || typed == u'\r') return true;
+    if (typed.size() == 1 && typed[0] >= u'0' && typed[0] <= u'9') return true;
+    if (typed == u'-') return text.isEmpty();
+    if (typed == separator) return !text.contains(separator);
+    return false;
+}
+
+void TNumEdit::keyPressEvent(QKeyEvent* event) {
+    emit KeyDown(VirtualKeyOf(event));
+
+    const std::optional<QString> typed = TypedCharacter(event);
+    if (!typed) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QString separator = DecimalSeparator::Current();
+    if (typed->size() == 1 || *typed == separator) {
+        if (AcceptsCharacter(text(), *typed, separator))
+            QLineEdit::keyPressEvent(event);
+        else
+            event->accept(); // refused: the field ignores it, and so do the shortcuts
+        return;
+    }
+    // Several characters from one key press: each is filtered in turn.
+    for (const QChar c : *typed) {
+        if (AcceptsCharacter(text(), QString(c), separator)) insert(QString(c));
+    }
+    event->accept();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QLineEdit>
+
+// Virtual-key codes that the key-down handlers compare against.
+enum VirtualKey : int { VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_ESCAPE = 27 };
+
+// A single-line field that lets the keyboard type only what can make up a decimal number and
+// reads its text as a single-precision number.
+class TNumEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit TNumEdit(QWidget* parent = nullptr);
+
+    // Returns the text as a single-precision number; unparsable text is cleared and reads as 0.
+    // Throws EOverflow, leaving the text, when the value lies beyond the single range.
+    float Numb();
+    // Stores value and shows it in the general format.
+    void SetNumb(float value);
+
+    // Returns whether the keystroke filter lets `typed` into a field holding `text`.
+    static bool AcceptsCharacter(const QString& text, const QString& typed,
+                                 const QString& separator);
+
+signals:
+    // Raised for every key pressed in the field, before the typed character is filtered.
+    void KeyDown(int virtualKey);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    float numb_ = 0;
+};

@@ -1,0 +1,42 @@
+#include "Startup.h"
+
+#include "AppIcon.h"
+#include "DecimalSeparator.h"
+#include "ErrorBox.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+// Debian's fonts-wine puts a Tahoma with Cyrillic where fontconfig does not look.
+void RegisterTahoma() {
+    for (const char* path :
+         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+        const QString file = QString::fromLatin1(path);
+        if (QFile::exists(file)) QFontDatabase::addApplicationFont(file);
+    }
+}
+
+} // namespace
+
+void InitialiseApplication() {
+    QCoreApplication::setApplicationName(ApplicationTitle());
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELLORIN_VERSION));
+    DecimalSeparator::ReadFromSystem();
+    DecimalSeparator::WatchLocaleChanges();
+    RegisterTahoma();
+    QApplication::setWindowIcon(MakeAppIcon());
+}
+
+void ShowCentred(QWidget& window) {
+    if (const QScreen* screen = window.screen()) {
+        QRect frame = window.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window.move(frame.topLeft());
+    }
+    window.show();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+class QWidget;
+
+// Prepares the application before its window is created: the regional decimal separator and
+// its changes, the Tahoma fonts, the icon, the name and version.
+void InitialiseApplication();
+
+// Shows the window centred on its screen.
+void ShowCentred(QWidget& window);

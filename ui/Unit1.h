@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Conversion.h"
+
+#include <QWidget>
+
+class FormulaPicture;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TNumEdit;
+class TRadioGroup;
+
+// The main window: two number fields, the direction, the count of decimals and the result line.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // The window reads and writes `state`, which must outlive it.
+    explicit TForm1(ConversionState& state, QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QLabel* Label2;
+    FormulaPicture* Image1;
+    TRadioGroup* RadioGroup1;
+    QLabel* Label3;
+    QLineEdit* Edit3;
+    QPushButton* Button1;
+    QLabel* Label4;
+    QComboBox* ComboBox1;
+    FormulaPicture* Image2;
+    TNumEdit* NumEdit1;
+    TNumEdit* NumEdit2;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormActivate();
+    void RadioGroup1Click();
+    void Button1Click();
+    void ComboBox1Change();
+    void NumEdit1KeyDown(int key);
+    void NumEdit2KeyDown(int key);
+
+    // Converts when both number fields hold text; otherwise only focuses field A.
+    void GuardedConversion();
+    void RunConversion();
+    void ClearFields();
+
+    void CreateComponents();
+    void ConnectHandlers();
+
+    ConversionState& state_;
+    bool activated_ = false;
+};
