@@ -20,7 +20,8 @@ const std::vector<Sample>& Samples() {
         std::mt19937_64 rng(42);
         std::uniform_real_distribution<double> mantissa(-1000, 1000);
         std::vector<Sample> s(4096);
-        for (auto& x : s) x = {mantissa(rng) * std::pow(10.0, int(rng() % 9) - 4), int(rng() % 6) + 1};
+        for (auto& x : s)
+            x = {mantissa(rng) * std::pow(10.0, int(rng() % 9) - 4), int(rng() % 6) + 1};
         return s;
     }();
     return samples;

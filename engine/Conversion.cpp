@@ -62,8 +62,8 @@ std::string AlgebraicToExp(ConversionState& s, float re, float im, std::string_v
 
 } // namespace
 
-std::optional<std::string> Convert(ConversionState& state, int direction, float first,
-                                   float second, std::string_view separator) {
+std::optional<std::string> Convert(ConversionState& state, int direction, float first, float second,
+                                   std::string_view separator) {
     switch (direction) {
     case ExpToAlg:
         return ExpToAlgebraic(state, first, second, separator);

@@ -19,5 +19,5 @@ enum ConversionDirection : int { ExpToAlg = 0, AlgToExp = 1 };
 // Returns the result line of the conversion in `direction`, storing the inputs and outputs in
 // state; for any other direction returns nothing and leaves state as it was. `separator` is the
 // decimal separator as UTF-8 text; state.Decimals must hold the count of decimals.
-std::optional<std::string> Convert(ConversionState& state, int direction, float first,
-                                   float second, std::string_view separator);
+std::optional<std::string> Convert(ConversionState& state, int direction, float first, float second,
+                                   std::string_view separator);

@@ -24,7 +24,8 @@ struct ScaledValue {
 
 constexpr u128 Pow10Table128(int n) {
     u128 p = 1;
-    for (int i = 0; i < n; ++i) p *= 10;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
     return p;
 }
 
@@ -33,7 +34,8 @@ constexpr auto Pow10_128 = [] {
     struct Table {
         u128 v[39];
     } t{};
-    for (int i = 0; i < 39; ++i) t.v[i] = Pow10Table128(i);
+    for (int i = 0; i < 39; ++i)
+        t.v[i] = Pow10Table128(i);
     return t;
 }();
 
@@ -60,7 +62,8 @@ public:
     }
 
     void MulPow10(int n) {
-        for (; n >= 9; n -= 9) MulSmall(Pow10_32[9]);
+        for (; n >= 9; n -= 9)
+            MulSmall(Pow10_32[9]);
         if (n > 0) MulSmall(Pow10_32[n]);
     }
 
@@ -89,7 +92,8 @@ public:
         const bool half = Bit(bits - 1);
         const int below = bits - 1; // bits under the half bit
         bool sticky = false;
-        for (int i = 0; i < below / 32 && i < size_; ++i) sticky |= limb_[i] != 0;
+        for (int i = 0; i < below / 32 && i < size_; ++i)
+            sticky |= limb_[i] != 0;
         if (below % 32 && below / 32 < size_)
             sticky |= (limb_[below / 32] & ((std::uint32_t{1} << (below % 32)) - 1)) != 0;
         const int words = bits / 32, rest = bits % 32;
@@ -134,7 +138,8 @@ private:
         limb_[size_++] = v;
     }
     void Trim() {
-        while (size_ > 0 && limb_[size_ - 1] == 0) --size_;
+        while (size_ > 0 && limb_[size_ - 1] == 0)
+            --size_;
     }
 
     std::uint32_t limb_[Capacity] = {};
@@ -178,10 +183,11 @@ ScaledValue Scale(u64 m, int e, int s) {
     n.ShiftLeft(e);
     bool sticky = false;
     int left = -s - 1;
-    for (; left >= 9; left -= 9) sticky |= n.DivSmall(Pow10_32[9]) != 0;
+    for (; left >= 9; left -= 9)
+        sticky |= n.DivSmall(Pow10_32[9]) != 0;
     if (left > 0) sticky |= n.DivSmall(Pow10_32[left]) != 0;
     const std::uint32_t last = n.DivSmall(10);
-    const Tail tail = last < 5 ? Tail::Below
+    const Tail tail = last < 5   ? Tail::Below
                       : last > 5 ? Tail::Above
                                  : (sticky ? Tail::Above : Tail::Half);
     return {n.ToU64(), tail};
@@ -204,8 +210,10 @@ DecimalDigits ExactDigits18(double value) {
     const int top = e + static_cast<int>(std::bit_width(m)) - 1;
     int exponent = static_cast<int>(std::floor(top * 0.30102999566398120)) + 1;
     ScaledValue r = Scale(m, e, 18 - exponent);
-    while (r.floor >= Pow10_18) r = Scale(m, e, 18 - ++exponent);
-    while (r.floor < Pow10_17) r = Scale(m, e, 18 - --exponent);
+    while (r.floor >= Pow10_18)
+        r = Scale(m, e, 18 - ++exponent);
+    while (r.floor < Pow10_17)
+        r = Scale(m, e, 18 - --exponent);
 
     u64 q = r.floor;
     if (r.tail == Tail::Above || (r.tail == Tail::Half && (q & 1))) ++q;
@@ -220,7 +228,8 @@ DecimalDigits ExactDigits18(double value) {
         q /= 10;
     }
     d.count = 18;
-    while (d.digits[d.count - 1] == '0') --d.count;
+    while (d.digits[d.count - 1] == '0')
+        --d.count;
     d.negative = std::signbit(value);
     d.exponent = exponent;
     return d;
@@ -240,7 +249,8 @@ void RoundDigits(DecimalDigits& d, std::int64_t decimals, std::int32_t precision
     if (d.digits[cut] >= '5') {
         // Carry through nines: every 9 left of the cut turns into a dropped trailing zero.
         int i = cut - 1;
-        while (i >= 0 && d.digits[i] == '9') --i;
+        while (i >= 0 && d.digits[i] == '9')
+            --i;
         if (i < 0) {
             d.digits[0] = '1';
             d.count = 1;
@@ -251,7 +261,8 @@ void RoundDigits(DecimalDigits& d, std::int64_t decimals, std::int32_t precision
         }
     } else {
         int n = cut;
-        while (n > 0 && d.digits[n - 1] == '0') --n;
+        while (n > 0 && d.digits[n - 1] == '0')
+            --n;
         if (n == 0) {
             d = DecimalDigits{};
             return;

@@ -31,13 +31,15 @@ void AppendFixed(std::string& out, const DecimalDigits& d, std::int32_t decimals
     if (d.exponent <= 0) {
         out += '0';
     } else {
-        for (std::int32_t i = 0; i < d.exponent; ++i) out += digitAt(i);
+        for (std::int32_t i = 0; i < d.exponent; ++i)
+            out += digitAt(i);
     }
     // A count outside 0..17 (a negative one compared without sign) prints 18 decimals.
     const std::int32_t shown = (decimals >= 0 && decimals <= 17) ? decimals : 18;
     if (shown == 0) return;
     out += separator;
-    for (std::int32_t j = 0; j < shown; ++j) out += digitAt(std::int64_t{d.exponent} + j);
+    for (std::int32_t j = 0; j < shown; ++j)
+        out += digitAt(std::int64_t{d.exponent} + j);
 }
 
 } // namespace

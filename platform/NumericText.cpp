@@ -11,7 +11,9 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The parsed exponent stops taking digits once it reaches this magnitude.
 constexpr int ExponentCutoff = 500;
@@ -32,7 +34,8 @@ NumberReading ParseNumber(std::string_view text, std::string_view separator) {
     constexpr NumberReading unparsable{NumberStatus::Unparsable, 0};
     const std::size_t n = text.size();
     std::size_t pos = 0;
-    while (pos < n && text[pos] == ' ') ++pos;
+    while (pos < n && text[pos] == ' ')
+        ++pos;
 
     bool negative = false;
     if (pos < n && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
@@ -56,11 +59,13 @@ NumberReading ParseNumber(std::string_view text, std::string_view separator) {
             if (!fraction) ++scale;
         }
     };
-    while (pos < n && IsDigit(text[pos])) takeDigit(text[pos++], false);
+    while (pos < n && IsDigit(text[pos]))
+        takeDigit(text[pos++], false);
     if (!separator.empty() && text.substr(pos).starts_with(separator)) {
         sawMantissa = true; // a lone separator reads as 0
         pos += separator.size();
-        while (pos < n && IsDigit(text[pos])) takeDigit(text[pos++], true);
+        while (pos < n && IsDigit(text[pos]))
+            takeDigit(text[pos++], true);
     }
     if (!sawMantissa) return unparsable;
 
@@ -74,7 +79,8 @@ NumberReading ParseNumber(std::string_view text, std::string_view separator) {
             exponent = exponent * 10 + (text[pos++] - '0');
         scale += negativeExponent ? -exponent : exponent;
     }
-    while (pos < n && text[pos] == ' ') ++pos;
+    while (pos < n && text[pos] == ' ')
+        ++pos;
     if (pos != n) return unparsable;
 
     long double value = 0;
@@ -116,7 +122,8 @@ std::string FormatGeneral(long double value, std::string_view separator) {
     std::snprintf(buf, sizeof buf, "%.14Le", std::fabs(value));
     // buf is "d.ddddddddddddddde+XX": 15 significant digits and a decimal exponent.
     std::string digits = std::string(1, buf[0]) + std::string(buf + 2, 14);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
     const int point = std::atoi(buf + 17) + 1; // digits before the decimal point
     const int count = static_cast<int>(digits.size());
 

@@ -17,7 +17,9 @@ struct Case {
     const char* expected;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ConversionTable : public testing::TestWithParam<Case> {};
 
@@ -30,7 +32,9 @@ TEST_P(ConversionTable, ResultLine) {
     EXPECT_EQ(*line, c.expected);
 }
 
-std::string CaseName(const testing::TestParamInfo<Case>& info) { return info.param.name; }
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, ConversionTable,
@@ -59,7 +63,9 @@ struct AngleCase {
     double angle;
 };
 
-void PrintTo(const AngleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AngleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AngleRules : public testing::TestWithParam<AngleCase> {};
 
@@ -150,7 +156,9 @@ TEST(ConversionState, OtherSeparatorsReachEveryNumber) {
     ConversionState state;
     state.Decimals = 2;
     EXPECT_EQ(*Convert(state, ExpToAlg, 2, 30, "."), "1.73 +j 1.00");
-    EXPECT_EQ(*Convert(state, AlgToExp, -1, -1, "\xd9\xab"), "1\xd9\xab" "41 e^-j 135\xd9\xab" "00");
+    EXPECT_EQ(*Convert(state, AlgToExp, -1, -1, "\xd9\xab"), "1\xd9\xab"
+                                                             "41 e^-j 135\xd9\xab"
+                                                             "00");
 }
 
 } // namespace

@@ -41,6 +41,7 @@ QPixmap DrawIcon(int size) {
 
 QIcon MakeAppIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 96, 128, 256}) icon.addPixmap(DrawIcon(size));
+    for (int size : {16, 32, 48, 64, 96, 128, 256})
+        icon.addPixmap(DrawIcon(size));
     return icon;
 }

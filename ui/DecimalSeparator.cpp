@@ -18,11 +18,17 @@ std::string& StoredUtf8() {
 
 } // namespace
 
-QString DecimalSeparator::Current() { return Stored(); }
+QString DecimalSeparator::Current() {
+    return Stored();
+}
 
-std::string DecimalSeparator::Utf8() { return StoredUtf8(); }
+std::string DecimalSeparator::Utf8() {
+    return StoredUtf8();
+}
 
-void DecimalSeparator::ReadFromSystem() { Set(QLocale::system().decimalPoint()); }
+void DecimalSeparator::ReadFromSystem() {
+    Set(QLocale::system().decimalPoint());
+}
 
 void DecimalSeparator::Set(const QString& separator) {
     Stored() = separator.isEmpty() ? QStringLiteral(".") : separator;

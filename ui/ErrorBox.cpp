@@ -10,7 +10,9 @@ QString ApplicationTitleFromPath(const QString& executablePath) {
     return name.left(1) + name.mid(1).toLower();
 }
 
-QString ApplicationTitle() { return ApplicationTitleFromPath(QCoreApplication::applicationFilePath()); }
+QString ApplicationTitle() {
+    return ApplicationTitleFromPath(QCoreApplication::applicationFilePath());
+}
 
 QString ErrorBoxText(const QString& message) {
     if (!message.isEmpty() && message.back() > u'.') return message + u'.';

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 
+#include <algorithm>
+
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
     for (int i = 0; i < items.size(); ++i) {
@@ -13,12 +15,16 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
         buttons_->addButton(item, i);
     }
     connect(buttons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        UpdateTabStops();
         if (checked) emit Click();
     });
+    UpdateTabStops();
     LayOutItems();
 }
 
-int TRadioGroup::ItemIndex() const { return buttons_->checkedId(); }
+int TRadioGroup::ItemIndex() const {
+    return buttons_->checkedId();
+}
 
 void TRadioGroup::SetItemIndex(int index) {
     if (QAbstractButton* item = buttons_->button(index)) item->setChecked(true);
@@ -28,7 +34,9 @@ QRadioButton* TRadioGroup::Item(int index) const {
     return static_cast<QRadioButton*>(buttons_->button(index));
 }
 
-int TRadioGroup::Count() const { return static_cast<int>(buttons_->buttons().size()); }
+int TRadioGroup::Count() const {
+    return static_cast<int>(buttons_->buttons().size());
+}
 
 bool TRadioGroup::eventFilter(QObject* watched, QEvent* event) {
     // The arrow keys move to the neighbouring item, wrapping round, focus it and select it; what
@@ -47,6 +55,13 @@ bool TRadioGroup::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QGroupBox::eventFilter(watched, event);
+}
+
+void TRadioGroup::UpdateTabStops() {
+    // Tab enters the group on its selected item (on the first while none is selected).
+    const int stop = std::max(ItemIndex(), 0);
+    for (int i = 0; i < Count(); ++i)
+        Item(i)->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TRadioGroup::resizeEvent(QResizeEvent* event) {

@@ -29,6 +29,7 @@ protected:
 
 private:
     void LayOutItems();
+    void UpdateTabStops();
 
     QButtonGroup* buttons_;
 };

@@ -79,7 +79,8 @@ void TForm1::CreateComponents() {
     Edit3 = Place(new QLineEdit(this), "Edit3", 8, 160, 201, 24);
     Edit3->setFont(Tahoma(13));
     Edit3->setReadOnly(true);
-    Button1 = Place(new QPushButton(QStringLiteral("Перевести"), this), "Button1", 216, 160, 75, 25);
+    Button1 =
+        Place(new QPushButton(QStringLiteral("Перевести"), this), "Button1", 216, 160, 75, 25);
     Label4 = MakeLabel(this, "Label4", QStringLiteral("Количество знаков после запятой"), 8, 122);
 
     ComboBox1 = Place(new QComboBox(this), "ComboBox1", 232, 120, 57, 21);
@@ -114,8 +115,7 @@ void TForm1::ConnectHandlers() {
     // A choice from the list (mouse or arrow keys) and an edit by the user; the initial item was
     // set before these connections, so start-up raises no change.
     connect(ComboBox1, &QComboBox::activated, this, handler(&TForm1::ComboBox1Change));
-    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this,
-            handler(&TForm1::ComboBox1Change));
+    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, handler(&TForm1::ComboBox1Change));
     connect(NumEdit1, &TNumEdit::KeyDown, this,
             [this](int key) { RunHandler([&] { NumEdit1KeyDown(key); }); });
     connect(NumEdit2, &TNumEdit::KeyDown, this,
@@ -137,7 +137,9 @@ void TForm1::FormCreate() {
     Image2->setVisible(false);
 }
 
-void TForm1::FormActivate() { NumEdit1->setFocus(); }
+void TForm1::FormActivate() {
+    NumEdit1->setFocus();
+}
 
 void TForm1::RadioGroup1Click() {
     const bool algebraicToExp = RadioGroup1->ItemIndex() == AlgToExp;
@@ -146,9 +148,13 @@ void TForm1::RadioGroup1Click() {
     NumEdit1->setFocus();
 }
 
-void TForm1::Button1Click() { GuardedConversion(); }
+void TForm1::Button1Click() {
+    GuardedConversion();
+}
 
-void TForm1::ComboBox1Change() { GuardedConversion(); }
+void TForm1::ComboBox1Change() {
+    GuardedConversion();
+}
 
 void TForm1::GuardedConversion() {
     if (NumEdit1->text().isEmpty() || NumEdit2->text().isEmpty()) {

@@ -1,0 +1,421 @@
+#include "DecimalSeparator.h"
+#include "ErrorBox.h"
+#include "ErrorBoxWatcher.h"
+#include "FormulaPicture.h"
+#include "KeyTyping.h"
+#include "NumEdit.h"
+#include "RadioGroup.h"
+#include "Unit1.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <memory>
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startState();
+    void layout_data();
+    void layout();
+    void tabCycle();
+    void applicationTitle_data();
+    void applicationTitle();
+    void errorBoxText();
+
+    void enterFlowConverts();
+    void guardedTriggers_data();
+    void guardedTriggers();
+    void enterInFieldB_data();
+    void enterInFieldB();
+    void unparsableFieldReadsZero();
+    void choosingDecimalsConverts();
+    void typingIntoDecimalsConverts();
+    void decimalsNotAnInteger();
+    void overflowInField();
+    void escapeClears_data();
+    void escapeClears();
+    void directionSwitchKeepsResult();
+    void arrowKeysSwitchDirection();
+    void stateLivesAcrossConversions();
+    void separatorFollowsLocale();
+
+private:
+    void Fill(const QString& a, const QString& b, int direction = ExpToAlg);
+    QWidget* Focus() const { return QApplication::focusWidget(); }
+    void ChooseDecimals(int row);
+
+    ConversionState state_;
+    std::unique_ptr<TForm1> form_;
+};
+
+void MainWindowTest::init() {
+    DecimalSeparator::Set(QStringLiteral(","));
+    state_ = ConversionState{};
+    form_ = std::make_unique<TForm1>(state_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void MainWindowTest::cleanup() {
+    form_.reset();
+}
+
+void MainWindowTest::Fill(const QString& a, const QString& b, int direction) {
+    form_->RadioGroup1->SetItemIndex(direction);
+    form_->NumEdit1->setText(a);
+    form_->NumEdit2->setText(b);
+}
+
+void MainWindowTest::ChooseDecimals(int row) {
+    QComboBox* box = form_->ComboBox1;
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    QTRY_VERIFY(view->isVisible());
+    const QRect item = view->visualRect(view->model()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    QTRY_VERIFY(!view->isVisible());
+}
+
+void MainWindowTest::startState() {
+    QCOMPARE(form_->RadioGroup1->ItemIndex(), 0);
+    QVERIFY(form_->Image1->isVisible());
+    QVERIFY(!form_->Image2->isVisible());
+    QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("4"));
+    QCOMPARE(form_->ComboBox1->count(), 6);
+    QVERIFY(form_->NumEdit1->text().isEmpty());
+    QVERIFY(form_->NumEdit2->text().isEmpty());
+    QVERIFY(form_->Edit3->text().isEmpty());
+    QCOMPARE(Focus(), form_->NumEdit1);
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Vellorin 3"));
+    QCOMPARE(form_->size(), QSize(298, 194));
+    QCOMPARE(form_->minimumSize(), form_->maximumSize());
+    QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form_->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(form_->Edit3->isReadOnly());
+    QCOMPARE(state_.Decimals, 0); // nothing converted at start-up
+}
+
+void MainWindowTest::layout_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("fontPixels");
+    QTest::newRow("RadioGroup1") << "RadioGroup1" << QRect(8, 56, 281, 57)
+                                 << QStringLiteral("Направление перевода") << 13;
+    QTest::newRow("Edit3") << "Edit3" << QRect(8, 160, 201, 24) << QString() << 13;
+    QTest::newRow("Button1") << "Button1" << QRect(216, 160, 75, 25) << QStringLiteral("Перевести")
+                             << 11;
+    QTest::newRow("ComboBox1") << "ComboBox1" << QRect(232, 120, 57, 21) << "4" << 11;
+    QTest::newRow("NumEdit1") << "NumEdit1" << QRect(24, 8, 121, 21) << QString() << 11;
+    QTest::newRow("NumEdit2") << "NumEdit2" << QRect(24, 32, 121, 21) << QString() << 11;
+    QTest::newRow("Image1") << "Image1" << QRect(152, 8, 137, 44) << QString() << 11;
+    QTest::newRow("Image2") << "Image2" << QRect(152, 8, 137, 44) << QString() << 11;
+    QTest::newRow("Label1") << "Label1" << QRect(10, 10, -1, -1) << "A" << 13;
+    QTest::newRow("Label2") << "Label2" << QRect(10, 35, -1, -1) << "B" << 13;
+    QTest::newRow("Label3") << "Label3" << QRect(72, 140, -1, -1)
+                            << QStringLiteral("Результаты перевода") << 13;
+    QTest::newRow("Label4") << "Label4" << QRect(8, 122, -1, -1)
+                            << QStringLiteral("Количество знаков после запятой") << 13;
+}
+
+void MainWindowTest::layout() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(int, fontPixels);
+    auto* w = form_->findChild<QWidget*>(name);
+    QVERIFY(w);
+    if (geometry.width() > 0)
+        QCOMPARE(w->geometry(), geometry);
+    else
+        QCOMPARE(w->pos(), geometry.topLeft()); // labels size themselves to their text
+    QCOMPARE(w->font().pixelSize(), fontPixels);
+    QCOMPARE(w->font().family(), QStringLiteral("Tahoma"));
+    if (auto* label = qobject_cast<QLabel*>(w)) QCOMPARE(label->text(), text);
+    if (auto* button = qobject_cast<QPushButton*>(w)) QCOMPARE(button->text(), text);
+    if (auto* group = qobject_cast<TRadioGroup*>(w)) QCOMPARE(group->title(), text);
+    if (auto* combo = qobject_cast<QComboBox*>(w)) QCOMPARE(combo->currentText(), text);
+    QCOMPARE(w->font().bold(), name == QStringLiteral("Label3"));
+}
+
+void MainWindowTest::tabCycle() {
+    QList<QWidget*> order = {form_->NumEdit2,  form_->RadioGroup1->Item(0),
+                             form_->Edit3,     form_->Button1,
+                             form_->ComboBox1, form_->NumEdit1};
+    for (QWidget* expected : order) {
+        QTest::keyClick(Focus(), Qt::Key_Tab);
+        QWidget* focus = Focus();
+        if (focus == form_->ComboBox1->lineEdit()) focus = form_->ComboBox1;
+        QCOMPARE(focus, expected);
+    }
+    // With the second direction selected, Tab enters the group on that item.
+    form_->RadioGroup1->SetItemIndex(1);
+    form_->NumEdit2->setFocus();
+    QTest::keyClick(Focus(), Qt::Key_Tab);
+    QCOMPARE(Focus(), form_->RadioGroup1->Item(1));
+    QTest::keyClick(Focus(), Qt::Key_Backtab);
+    QCOMPARE(Focus(), form_->NumEdit2);
+}
+
+void MainWindowTest::applicationTitle_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain") << "/usr/bin/vellorin3"
+                           << "vellorin3";
+    QTest::newRow("capitals_after_first") << "/opt/VELLORIN.bin"
+                                          << "Vellorin";
+    QTest::newRow("cut_at_first_dot") << "/x/Conv.Tool.exe"
+                                      << "Conv";
+    QTest::newRow("dot_in_directory") << "/a.b/Tool"
+                                      << "Tool";
+}
+
+void MainWindowTest::applicationTitle() {
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(ApplicationTitleFromPath(path), title);
+}
+
+void MainWindowTest::errorBoxText() {
+    QCOMPARE(ErrorBoxText(QStringLiteral("\"x\" — не целое число")),
+             QStringLiteral("\"x\" — не целое число."));
+    QCOMPARE(ErrorBoxText(QStringLiteral("done.")), QStringLiteral("done."));
+    QCOMPARE(ErrorBoxText(QStringLiteral("(42)")), QStringLiteral("(42)")); // ")" sorts before "."
+    QCOMPARE(ErrorBoxText(QString()), QString());
+}
+
+void MainWindowTest::enterFlowConverts() {
+    form_->RadioGroup1->SetItemIndex(AlgToExp);
+    QCOMPARE(Focus(), form_->NumEdit1);
+    TypeText(Focus(), QStringLiteral("3"));
+    QTest::keyClick(Focus(), Qt::Key_Return);
+    QCOMPARE(Focus(), form_->NumEdit2);
+    TypeText(Focus(), QStringLiteral("4"));
+    QTest::keyClick(Focus(), Qt::Key_Return);
+    QCOMPARE(form_->Edit3->text(), QStringLiteral("5,0000 e^ j 53,1301"));
+    QCOMPARE(Focus(), form_->NumEdit1);
+
+    // Enter on an empty field A stays there.
+    form_->NumEdit1->clear();
+    QTest::keyClick(Focus(), Qt::Key_Enter);
+    QCOMPARE(Focus(), form_->NumEdit1);
+}
+
+void MainWindowTest::guardedTriggers_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("viaDecimals");
+    QTest::addColumn<QString>("result");
+    const QString untouched = QStringLiteral("earlier");
+    QTest::newRow("button_converts") << "2"
+                                     << "30" << false << "1,7321 +j 1,0000";
+    QTest::newRow("decimals_converts") << "2"
+                                       << "30" << true << "1,73205 +j 1,00000";
+    QTest::newRow("button_a_empty") << ""
+                                    << "30" << false << untouched;
+    QTest::newRow("button_b_empty") << "2"
+                                    << "" << false << untouched;
+    QTest::newRow("decimals_a_empty") << ""
+                                      << "30" << true << untouched;
+    QTest::newRow("decimals_b_empty") << "2"
+                                      << "" << true << untouched;
+    QTest::newRow("text_that_does_not_parse_passes") << "abc"
+                                                     << "30" << false << "0,0000 +j 0,0000";
+}
+
+// The button and the decimals box convert only when both fields hold text; either way the
+// focus ends in field A.
+void MainWindowTest::guardedTriggers() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, viaDecimals);
+    QFETCH(QString, result);
+    Fill(a, b);
+    form_->Edit3->setText(QStringLiteral("earlier"));
+    if (viaDecimals) {
+        ChooseDecimals(4);
+    } else {
+        form_->Button1->setFocus();
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    }
+    QCOMPARE(form_->Edit3->text(), result);
+    QCOMPARE(Focus(), form_->NumEdit1);
+}
+
+void MainWindowTest::enterInFieldB_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("field_a_empty_reads_zero") << ""
+                                              << "5"
+                                              << "0,0000 +j 0,0000";
+    QTest::newRow("field_b_empty_does_nothing") << "2"
+                                                << ""
+                                                << "earlier";
+    QTest::newRow("both_filled") << "1"
+                                 << "180"
+                                 << "-1,0000 -j 0,0000";
+}
+
+void MainWindowTest::enterInFieldB() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, result);
+    Fill(a, b);
+    form_->Edit3->setText(QStringLiteral("earlier"));
+    form_->NumEdit2->setFocus();
+    QTest::keyClick(form_->NumEdit2, Qt::Key_Return);
+    QCOMPARE(form_->Edit3->text(), result);
+    QCOMPARE(Focus(), result == QStringLiteral("earlier") ? static_cast<QWidget*>(form_->NumEdit2)
+                                                          : form_->NumEdit1);
+}
+
+void MainWindowTest::unparsableFieldReadsZero() {
+    Fill(QStringLiteral("-"), QStringLiteral("5"), AlgToExp);
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QVERIFY(form_->NumEdit1->text().isEmpty());
+    QCOMPARE(form_->NumEdit2->text(), QStringLiteral("5"));
+    QCOMPARE(form_->Edit3->text(), QStringLiteral("5,0000 e^ j 90,0000"));
+}
+
+void MainWindowTest::choosingDecimalsConverts() {
+    Fill(QStringLiteral("3"), QStringLiteral("4"), AlgToExp);
+    ChooseDecimals(5);
+    QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("6"));
+    QCOMPARE(form_->Edit3->text(), QStringLiteral("5,000000 e^ j 53,130102"));
+    QCOMPARE(state_.Decimals, 6);
+    QCOMPARE(Focus(), form_->NumEdit1);
+}
+
+// Each typed character is a change: the caret leaves the box after the first.
+void MainWindowTest::typingIntoDecimalsConverts() {
+    Fill(QStringLiteral("3"), QStringLiteral("4"), AlgToExp);
+    form_->ComboBox1->setFocus();
+    form_->ComboBox1->lineEdit()->selectAll();
+    TypeText(form_->ComboBox1->lineEdit(), QStringLiteral("2"));
+    QCOMPARE(form_->Edit3->text(), QStringLiteral("5,00 e^ j 53,13"));
+    QCOMPARE(Focus(), form_->NumEdit1);
+}
+
+void MainWindowTest::decimalsNotAnInteger() {
+    ErrorBoxWatcher boxes;
+    Fill(QStringLiteral("3"), QStringLiteral("4"), AlgToExp);
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    const ConversionState before = state_;
+    form_->ComboBox1->setFocus();
+    form_->ComboBox1->lineEdit()->selectAll();
+    QTest::keyClick(form_->ComboBox1->lineEdit(), Qt::Key_Backspace);
+    QTRY_COMPARE(boxes.boxes.size(), size_t{1});
+    const ErrorBoxWatcher::Box& box = boxes.boxes[0];
+    QCOMPARE(box.title, ApplicationTitle());
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.text, QStringLiteral("\"\" — не целое число."));
+    QCOMPARE(form_->Edit3->text(), QStringLiteral("5,0000 e^ j 53,1301"));
+    QCOMPARE(state_.Decimals, before.Decimals);
+    // The handler did not move the focus: the window gives it back to the box.
+    QCOMPARE(form_->focusWidget(), form_->ComboBox1);
+}
+
+void MainWindowTest::overflowInField() {
+    ErrorBoxWatcher boxes;
+    const QString nines(40, u'9');
+    Fill(nines, QStringLiteral("1"));
+    form_->Edit3->setText(QStringLiteral("earlier"));
+    form_->Button1->setFocus();
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QTRY_COMPARE(boxes.boxes.size(), size_t{1});
+    QVERIFY(boxes.boxes[0].text.contains(nines));
+    QCOMPARE(form_->Edit3->text(), QStringLiteral("earlier"));
+    QCOMPARE(form_->NumEdit1->text(), nines);
+    QCOMPARE(form_->focusWidget(), form_->Button1);
+    QCOMPARE(state_.Decimals, 4); // set before the field failed
+}
+
+void MainWindowTest::escapeClears_data() {
+    QTest::addColumn<bool>("inFieldB");
+    QTest::newRow("field_a") << false;
+    QTest::newRow("field_b") << true;
+}
+
+void MainWindowTest::escapeClears() {
+    QFETCH(bool, inFieldB);
+    Fill(QStringLiteral("2"), QStringLiteral("30"), AlgToExp);
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    const ConversionState before = state_;
+    ChooseDecimals(1); // "2": converts again
+    const ConversionState afterChoice = state_;
+    TNumEdit* field = inFieldB ? form_->NumEdit2 : form_->NumEdit1;
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Escape);
+    QVERIFY(form_->NumEdit1->text().isEmpty());
+    QVERIFY(form_->NumEdit2->text().isEmpty());
+    QVERIFY(form_->Edit3->text().isEmpty());
+    QCOMPARE(Focus(), form_->NumEdit1);
+    QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("2"));
+    QCOMPARE(form_->RadioGroup1->ItemIndex(), AlgToExp);
+    QCOMPARE(state_.Modulus, afterChoice.Modulus);
+    QCOMPARE(state_.AngleDeg, before.AngleDeg);
+    QCOMPARE(state_.Decimals, 2);
+}
+
+void MainWindowTest::directionSwitchKeepsResult() {
+    Fill(QStringLiteral("2"), QStringLiteral("30"));
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    form_->Button1->setFocus();
+    QRadioButton* item = form_->RadioGroup1->Item(1);
+    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
+    QCOMPARE(form_->RadioGroup1->ItemIndex(), 1);
+    QVERIFY(form_->Image2->isVisible());
+    QVERIFY(!form_->Image1->isVisible());
+    QCOMPARE(form_->Edit3->text(), QStringLiteral("1,7321 +j 1,0000"));
+    QCOMPARE(form_->NumEdit1->text(), QStringLiteral("2"));
+    QCOMPARE(Focus(), form_->NumEdit1);
+
+    // Clicking the selected item raises nothing: the focus stays on the item clicked.
+    form_->Button1->setFocus();
+    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
+    QCOMPARE(Focus(), item);
+    QVERIFY(form_->Image2->isVisible());
+}
+
+void MainWindowTest::arrowKeysSwitchDirection() {
+    form_->RadioGroup1->Item(0)->setFocus();
+    QTest::keyClick(Focus(), Qt::Key_Down);
+    QCOMPARE(form_->RadioGroup1->ItemIndex(), 1);
+    QVERIFY(form_->Image2->isVisible());
+    QCOMPARE(Focus(), form_->NumEdit1);
+    form_->RadioGroup1->Item(1)->setFocus();
+    QTest::keyClick(Focus(), Qt::Key_Down); // wraps round to the first item
+    QCOMPARE(form_->RadioGroup1->ItemIndex(), 0);
+    QVERIFY(form_->Image1->isVisible());
+}
+
+// 0 + j0 gets the angle 0 whatever an earlier conversion left in the record.
+void MainWindowTest::stateLivesAcrossConversions() {
+    Fill(QStringLiteral("1"), QStringLiteral("45"));
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QCOMPARE(state_.AngleDeg, 45.0);
+    Fill(QStringLiteral("0"), QStringLiteral("0"), AlgToExp);
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QCOMPARE(form_->Edit3->text(), QStringLiteral("0,0000 e^ j 0,0000"));
+}
+
+void MainWindowTest::separatorFollowsLocale() {
+    QLocale::setDefault(QLocale::c());
+    DecimalSeparator::Set(QStringLiteral("."));
+    Fill(QStringLiteral("2"), QStringLiteral("30"));
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QCOMPARE(form_->Edit3->text(), QStringLiteral("1.7321 +j 1.0000"));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Drives the real program under an X server as a user would: picks the direction with the
+# keyboard, types 3, Enter, 4, Enter, and reads the result line back through the clipboard.
+set -euo pipefail
+program=$1
+workdir=$(mktemp -d)
+cleanup() {
+  kill "${app_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true
+  rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+exec 3>"$workdir/display"
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$workdir/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$workdir/display")"
+
+LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$workdir" \
+  "$program" >"$workdir/app.log" 2>&1 &
+app_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vellorin 3$' | head -1)
+xdotool windowfocus --sync "$window"
+sleep 0.3
+
+check() {
+  if [ "$1" != "$2" ]; then
+    echo "result line: '$1', expected '$2'"
+    cat "$workdir/app.log"
+    exit 1
+  fi
+}
+step() { xdotool key --delay 30 "$@"; sleep 0.1; }
+step Tab Tab Down          # field A -> field B -> direction group; Down selects item 1
+step 3 Return 4 Return     # the caret is back in field A after the conversion
+step Tab Tab Tab ctrl+a ctrl+c   # field B -> group -> result line; copy it
+result=$(timeout 5 xclip -o -selection clipboard)
+check "$result" '5,0000 e^ j 53,1301'
+
+# Typed control characters do not reach a number field: Ctrl+V pastes nothing and Ctrl+A selects
+# nothing, so field A ends as 17; a letter and a second minus are refused too.
+step Tab Tab Tab Escape   # result line -> button -> decimals box -> field A; Esc clears
+echo -n 999 | timeout 5 xclip -selection clipboard
+step 1 ctrl+v ctrl+a 7 x minus Return 2 Return
+step Tab Tab Tab ctrl+a ctrl+c
+result=$(timeout 5 xclip -o -selection clipboard)
+check "$result" '17,1172 e^ j 6,7098'
+echo "ok"
