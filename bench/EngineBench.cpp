@@ -3,7 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
+#include <map>
+#include <string>
 #include <random>
 #include <vector>
 
@@ -75,6 +78,35 @@ void BM_ConvertExpToAlg(benchmark::State& st) {
 }
 BENCHMARK(BM_ConvertExpToAlg);
 
+// Prints the usual table, then the ratios that the README quotes.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const auto ratio = [this](const char* a, const char* b) {
+            if (times_.count(a) && times_.count(b))
+                std::printf("%s / %s = %.2f\n", a, b, times_[a] / times_[b]);
+        };
+        ratio("BM_FormatFixed", "BM_Snprintf");
+        ratio("BM_ConvertAlgToExp", "BM_Snprintf");
+        ratio("BM_ConvertExpToAlg", "BM_Snprintf");
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}

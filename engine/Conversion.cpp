@@ -15,10 +15,7 @@ std::string ExpToAlgebraic(ConversionState& s, float modulus, float angle,
     s.AngleDeg = angle;
     const long double r = vellorin::Pi * static_cast<long double>(s.AngleDeg) / 180.0L;
     long double sine = 0, cosine = 0;
-    if (std::fabs(r) < vellorin::TrigLimit) {
-        sine = std::sin(r);
-        cosine = std::cos(r);
-    }
+    if (std::fabs(r) < vellorin::TrigLimit) ::sincosl(r, &sine, &cosine);
     s.Re = static_cast<double>(cosine * s.Modulus);
     s.Im = static_cast<double>(sine * s.Modulus);
 
