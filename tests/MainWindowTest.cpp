@@ -47,6 +47,7 @@ private slots:
     void arrowKeysSwitchDirection();
     void stateLivesAcrossConversions();
     void separatorFollowsLocale();
+    void enterOnButtonClicks();
 
 private:
     void Fill(const QString& a, const QString& b, int direction = ExpToAlg);
@@ -410,11 +411,26 @@ void MainWindowTest::stateLivesAcrossConversions() {
 }
 
 void MainWindowTest::separatorFollowsLocale() {
-    QLocale::setDefault(QLocale::c());
     DecimalSeparator::Set(QStringLiteral("."));
-    Fill(QStringLiteral("2"), QStringLiteral("30"));
+    Fill(QStringLiteral("2.5"), QStringLiteral("30"));
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    QCOMPARE(form_->Edit3->text(), QStringLiteral("1.7321 +j 1.0000"));
+    QCOMPARE(form_->Edit3->text(), QStringLiteral("2.1651 +j 1.2500"));
+
+    // A locale change announced to the application brings back the system's separator.
+    DecimalSeparator::Set(QStringLiteral("#"));
+    DecimalSeparator::WatchLocaleChanges();
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(qApp, &change);
+    const QString system = QLocale::system().decimalPoint();
+    QCOMPARE(DecimalSeparator::Current(), system.isEmpty() ? QStringLiteral(".") : system);
+}
+
+void MainWindowTest::enterOnButtonClicks() {
+    Fill(QStringLiteral("2"), QStringLiteral("30"));
+    form_->Button1->setFocus();
+    QTest::keyClick(form_->Button1, Qt::Key_Return);
+    QCOMPARE(form_->Edit3->text(), QStringLiteral("1,7321 +j 1,0000"));
+    QCOMPARE(Focus(), form_->NumEdit1);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -81,6 +81,7 @@ void TForm1::CreateComponents() {
     Edit3->setReadOnly(true);
     Button1 =
         Place(new QPushButton(QStringLiteral("Перевести"), this), "Button1", 216, 160, 75, 25);
+    Button1->setAutoDefault(true); // Enter presses the button when it has the focus
     Label4 = MakeLabel(this, "Label4", QStringLiteral("Количество знаков после запятой"), 8, 122);
 
     ComboBox1 = Place(new QComboBox(this), "ComboBox1", 232, 120, 57, 21);
