@@ -52,6 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"exp_huge_angle", ExpToAlg, 7, 1e21f, 4, "0,0000 +j 0,0000"},
                     Case{"alg_zero", AlgToExp, 0, 0, 4, "0,0000 e^ j 0,0000"},
                     Case{"alg_negative_zeros", AlgToExp, -0.0f, -0.0f, 2, "0,00 e^ j 0,00"},
+                    // t - 180 rounds to exactly -180 when the imaginary part is tiny.
+                    Case{"alg_tiny_negative_imaginary", AlgToExp, -3.718059262366397e19f,
+                         -6.854171178551978e-41f, 4, "3,718059262366397E0019 e^-j 180,0000"},
                     Case{"alg_scientific_modulus", AlgToExp, 0x3p66f, 0x4p66f, 4,
                          "3,68934881474191E0020 e^ j 53,1301"}),
     CaseName);

@@ -105,6 +105,7 @@ TABLE(RangeLimits,                                                     //
       Row{"int_min_count", 12345.678, INT_MIN, ",", "0,000000000000000000"},
       Row{"minus_one_count", 1234.5, -1, ",", "1230,000000000000000000"},
       Row{"count_above_16_digits", 123.456, 19, ",", "123,456000000000000000"},
+      Row{"rounding_place_past_printed_keeps_sign", -2.5e-20, 25, ",", "-0,000000000000000000"},
       Row{"huge_int_max", 1e300, INT_MAX, ",", "1E300"}, //
       Row{"huge_int_min", -1e300, INT_MIN, ",", "0,000000000000000000"},
       Row{"smallest_normal", 2.2250738585072014e-308, INT_MAX, ",", "0,000000000000000000"});
