@@ -67,8 +67,9 @@ inline void CheckFixedShape(std::string_view text, double value, std::int32_t de
     if (!AllDigits(fraction) || fraction.size() != shown) Broken("fixed decimals", all);
 
     if (decimals >= 0 && decimals <= 17) {
-        const double back = std::strtod((std::string(integer) + "." + std::string(fraction)).c_str(),
-                                        nullptr) * (minus ? -1 : 1);
+        const double back =
+            std::strtod((std::string(integer) + "." + std::string(fraction)).c_str(), nullptr) *
+            (minus ? -1 : 1);
         const double tolerance =
             0.5 * std::pow(10.0, -decimals) + std::fabs(value) * 1e-15 + 1e-300;
         if (std::fabs(back - value) > tolerance * (1 + 1e-9)) Broken("fixed value too far", all);

@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test: the fuzz targets for a short while, the
+# whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, then the suite as shipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
+
+scripts/fuzz.sh "${VELLORIN_FUZZ_SECONDS:-15}"
+
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVELLORIN_SANITIZE=address,undefined \
+  -DVELLORIN_BUILD_BENCH=OFF >/dev/null
+cmake --build build-asan -j"$(nproc)"
+UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+
 ctest --test-dir build --output-on-failure -j"$(nproc)"

@@ -16,8 +16,8 @@ public:
         QMessageBox::Icon icon;
     };
 
-    ErrorBoxWatcher() {
-        timer_.setInterval(5);
+    explicit ErrorBoxWatcher(int intervalMs = 5) {
+        timer_.setInterval(intervalMs);
         connect(&timer_, &QTimer::timeout, this, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible()) return;

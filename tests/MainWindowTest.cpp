@@ -8,6 +8,7 @@
 #include "Unit1.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <random>
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -47,6 +49,8 @@ private slots:
     void arrowKeysSwitchDirection();
     void stateLivesAcrossConversions();
     void separatorFollowsLocale();
+    void megabytePasted_data();
+    void megabytePasted();
     void enterOnButtonClicks();
 
 private:
@@ -431,6 +435,44 @@ void MainWindowTest::enterOnButtonClicks() {
     QTest::keyClick(form_->Button1, Qt::Key_Return);
     QCOMPARE(form_->Edit3->text(), QStringLiteral("1,7321 +j 1,0000"));
     QCOMPARE(Focus(), form_->NumEdit1);
+}
+
+void MainWindowTest::megabytePasted_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("cleared");
+    QTest::addColumn<int>("errorBoxes");
+    const int megabyte = 1 << 20;
+    QString bytes;
+    std::mt19937 rng(7);
+    for (int i = 0; i < megabyte; ++i)
+        bytes += QChar(static_cast<char16_t>(1 + rng() % 0x4FF));
+    QTest::newRow("digits_beyond_extended")
+        << QString(megabyte, u'9') << "0,0000 +j 0,0000" << true << 0;
+    QTest::newRow("long_fraction")
+        << "0," + QString(megabyte, u'9') << "1,0000 +j 0,0000" << false << 0;
+    QTest::newRow("zeros_then_single_overflow") << QString(megabyte, u'0') + "1e39"
+                                                << "earlier" << false << 1;
+    QTest::newRow("random_characters") << bytes << "0,0000 +j 0,0000" << true << 0;
+}
+
+// A megabyte pasted into field A gives a value, 0 or the overflow box, never a crash or a cut.
+void MainWindowTest::megabytePasted() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, result);
+    QFETCH(bool, cleared);
+    QFETCH(int, errorBoxes);
+    ErrorBoxWatcher boxes;
+    Fill(QString(), QStringLiteral("0"));
+    form_->Edit3->setText(QStringLiteral("earlier"));
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(form_->NumEdit1, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(form_->NumEdit1->text().size(), pasted.size());
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QTRY_COMPARE(boxes.boxes.size(), static_cast<size_t>(errorBoxes));
+    QCOMPARE(form_->Edit3->text(), result);
+    QCOMPARE(form_->NumEdit1->text().isEmpty(), cleared);
+    if (errorBoxes) QVERIFY(boxes.boxes[0].text.size() < 200); // names the text, shortened
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 
+#include <limits>
 #include <optional>
 
 namespace {
@@ -47,6 +48,8 @@ QString Abbreviated(const QString& text) {
 TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent) {
     // Composed input would bypass the keystroke filter.
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    // No length limit: a long pasted text is read whole rather than cut to another number.
+    setMaxLength(std::numeric_limits<int>::max());
 }
 
 float TNumEdit::Numb() {
