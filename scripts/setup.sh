@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake make pkg-config clang libclang-rt-14-dev
+  g++ cmake make pkg-config clang libclang-rt-14-dev dpkg-dev desktop-file-utils appstream
   qt6-base-dev libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-wine fonts-dejavu-core locales

@@ -12,6 +12,7 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
         auto* item = new QRadioButton(items[i], this);
         item->setObjectName(QStringLiteral("Item%1").arg(i));
         item->installEventFilter(this);
+        item->setAccessibleName(items[i]);
         buttons_->addButton(item, i);
     }
     connect(buttons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {

@@ -97,6 +97,23 @@ void TForm1::CreateComponents() {
     NumEdit1 = Place(new TNumEdit(this), "NumEdit1", 24, 8, 121, 21);
     NumEdit2 = Place(new TNumEdit(this), "NumEdit2", 24, 32, 121, 21);
 
+    Label1->setBuddy(NumEdit1);
+    Label2->setBuddy(NumEdit2);
+    Label3->setBuddy(Edit3);
+    Label4->setBuddy(ComboBox1);
+    RadioGroup1->setAccessibleName(RadioGroup1->title());
+    Edit3->setAccessibleName(Label3->text());
+    Edit3->setAccessibleDescription(
+        QStringLiteral("Число в другой форме записи, только для чтения; можно скопировать"));
+    Button1->setAccessibleName(Button1->text());
+    Button1->setAccessibleDescription(QStringLiteral("Перевести число в другую форму записи"));
+    ComboBox1->setAccessibleName(Label4->text());
+    ComboBox1->lineEdit()->setAccessibleName(Label4->text());
+    for (FormulaPicture* image : {Image1, Image2}) {
+        image->setAccessibleName(QStringLiteral("Формула: ") + image->Spoken());
+        image->setAccessibleDescription(QStringLiteral("Какое число вводится в каждое поле"));
+    }
+
     // Tab order: the direction, the result, the button, the decimals, field A, field B.
     QWidget::setTabOrder(RadioGroup1->Item(0), RadioGroup1->Item(1));
     QWidget::setTabOrder(RadioGroup1->Item(1), Edit3);
@@ -136,6 +153,20 @@ bool TForm1::event(QEvent* event) {
 void TForm1::FormCreate() {
     Image1->setVisible(true);
     Image2->setVisible(false);
+    NameFields();
+}
+
+void TForm1::NameFields() {
+    const bool algebraicToExp = RadioGroup1->ItemIndex() == AlgToExp;
+    NumEdit1->setAccessibleName(algebraicToExp ? QStringLiteral("A, действительная часть")
+                                               : QStringLiteral("A, модуль"));
+    NumEdit2->setAccessibleName(algebraicToExp ? QStringLiteral("B, мнимая часть")
+                                               : QStringLiteral("B, угол в градусах"));
+    const QString result = algebraicToExp
+                               ? QStringLiteral("результат: модуль и угол")
+                               : QStringLiteral("результат: действительная и мнимая части");
+    NumEdit1->setAccessibleDescription(QStringLiteral("Первое число; ") + result);
+    NumEdit2->setAccessibleDescription(QStringLiteral("Второе число; Enter переводит"));
 }
 
 void TForm1::FormActivate() {
@@ -146,6 +177,7 @@ void TForm1::RadioGroup1Click() {
     const bool algebraicToExp = RadioGroup1->ItemIndex() == AlgToExp;
     Image1->setVisible(!algebraicToExp);
     Image2->setVisible(algebraicToExp);
+    NameFields();
     NumEdit1->setFocus();
 }
 

@@ -49,6 +49,8 @@ private:
     void GuardedConversion();
     void RunConversion();
     void ClearFields();
+    // Names the number fields for screen readers after what they hold in the chosen direction.
+    void NameFields();
 
     void CreateComponents();
     void ConnectHandlers();

@@ -1,0 +1,20 @@
+#include "AppIcon.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+
+// Writes the application icon as hicolor theme PNGs: <dir>/<N>x<N>/apps/vellorin3.png.
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) return 2;
+    const QIcon icon = MakeAppIcon();
+    for (int size : {16, 32, 48}) {
+        const QString dir =
+            QStringLiteral("%1/%2x%2/apps").arg(QString::fromLocal8Bit(argv[1])).arg(size);
+        if (!QDir().mkpath(dir)) return 1;
+        if (!icon.pixmap(size).save(dir + QStringLiteral("/vellorin3.png"))) return 1;
+    }
+    return 0;
+}

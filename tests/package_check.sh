@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the Debian package, unpacks it into a scratch root and checks what it puts in place:
+# the dependencies, the desktop entry and metainfo (validated), the icons where the entry points,
+# and that the installed program starts.
+set -euo pipefail
+build=$1
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+fail() { echo "package check: $*"; exit 1; }
+
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$(ls -t "$build"/vellorin3_*.deb | head -1)
+dpkg-deb -x "$deb" "$root"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in libqt6widgets6 libqt6gui6 qt6-qpa-plugins fonts-wine; do
+  grep -q "$package" <<<"$depends" || fail "no dependency on $package: $depends"
+done
+[ "$(dpkg-deb -f "$deb" Version)" = 3.0.3.20 ] || fail "version"
+
+desktop=$root/usr/share/applications/vellorin3.desktop
+metainfo=$root/usr/share/metainfo/io.github.vellorin.Vellorin3.metainfo.xml
+desktop-file-validate "$desktop"
+appstreamcli validate --no-net "$metainfo" >/dev/null || appstreamcli validate --no-net "$metainfo"
+grep -q '<launchable type="desktop-id">vellorin3.desktop</launchable>' "$metainfo" ||
+  fail "metainfo does not launch the desktop entry"
+grep -q '^Comment\[ru\]=' "$desktop" || fail "no Russian comment"
+grep -q '^Categories=Education;Science;Math;$' "$desktop" || fail "categories"
+
+program=$(sed -n 's/^Exec=//p' "$desktop")
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+[ -x "$root/usr/bin/$program" ] || fail "Exec=$program is not installed in /usr/bin"
+png_width() { od -An -tu1 -j16 -N4 "$1" | awk '{print $1*16777216 + $2*65536 + $3*256 + $4}'; }
+for size in 16 32 48; do
+  png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png
+  [ -f "$png" ] || fail "no ${size}px icon"
+  [ "$(png_width "$png")" = "$size" ] || fail "$png is not $size pixels wide"
+done
+[ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon"
+
+# The installed program starts and stays up until it is stopped.
+status=0
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$root timeout 3 "$root/usr/bin/$program" || status=$?
+[ "$status" = 124 ] || fail "the installed program ended with status $status"
+echo "package check: $(basename "$deb") ok"
