@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-wine fonts-dejavu-core locales
-  xvfb xauth xdotool xclip x11-utils
+  xvfb xauth xdotool xclip x11-utils strace libxcb1-dev
 )
 
 sudo_if_needed() {

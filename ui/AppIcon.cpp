@@ -1,18 +1,18 @@
 #include "AppIcon.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
 namespace {
 
-// Draws the icon on a 48-unit design square scaled to `size` pixels.
-QPixmap DrawIcon(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+// Draws the icon on a 48-unit design square filling `target`.
+void DrawIcon(QPainter& p, const QRectF& target) {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 48.0, size / 48.0);
+    p.translate(target.topLeft());
+    p.scale(target.width() / 48.0, target.height() / 48.0);
 
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x1f, 0x5f, 0xa8));
@@ -34,14 +34,37 @@ QPixmap DrawIcon(int size) {
 
     p.setPen(QPen(QColor(0xff, 0xd3, 0x4d), 3));
     p.drawArc(QRectF(8 - 14, 40 - 14, 28, 28), 0, 45 * 16);
-    return pixmap;
+    p.restore();
 }
+
+// Paints the icon at whatever size is asked for, when it is asked for: sharp at any scale and
+// free at start-up until a size is needed.
+class AppIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(rect.width(), rect.height());
+        DrawIcon(*painter, QRectF(rect.x() + (rect.width() - side) / 2.0,
+                                  rect.y() + (rect.height() - side) / 2.0, side, side));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        paint(&p, QRect(QPoint(), size), mode, state);
+        return pixmap;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(16, 16), QSize(32, 32), QSize(48, 48)};
+    }
+
+    QString key() const override { return QStringLiteral("vellorin3"); }
+    QIconEngine* clone() const override { return new AppIconEngine; }
+};
 
 } // namespace
 
 QIcon MakeAppIcon() {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 96, 128, 256})
-        icon.addPixmap(DrawIcon(size));
-    return icon;
+    return QIcon(new AppIconEngine);
 }

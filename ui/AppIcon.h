@@ -2,6 +2,6 @@
 
 #include <QIcon>
 
-// Returns the application icon drawn at 16, 32 and 48 pixels (and larger, for high-density
-// screens), the same picture as resources/icons/vellorin3.svg.
+// Returns the application icon, the same picture as resources/icons/vellorin3.svg, drawn at the
+// size asked for; it offers 16, 32 and 48 pixels to the window system.
 QIcon MakeAppIcon();

@@ -3,6 +3,7 @@
 #include "AppIcon.h"
 #include "DecimalSeparator.h"
 #include "ErrorBox.h"
+#include "Fonts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -29,6 +30,9 @@ void InitialiseApplication() {
     DecimalSeparator::ReadFromSystem();
     DecimalSeparator::WatchLocaleChanges();
     RegisterTahoma();
+    // Everything that does not choose a font, the drop-down list and the error box included,
+    // uses the window's.
+    QApplication::setFont(WindowFont());
     QApplication::setWindowIcon(MakeAppIcon());
 }
 

@@ -3,6 +3,7 @@
 #include "DecimalSeparator.h"
 #include "ErrorBox.h"
 #include "Errors.h"
+#include "Fonts.h"
 #include "FormulaPicture.h"
 #include "NumEdit.h"
 #include "NumericText.h"
@@ -16,15 +17,6 @@
 #include <QRadioButton>
 
 namespace {
-
-// Design sizes are pixels at 96 dpi; Qt's device-independent pixels scale them with the screen.
-QFont Tahoma(int pixelSize, bool bold = false) {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 
 template <class Widget>
 Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
@@ -54,7 +46,7 @@ TForm1::TForm1(ConversionState& state, QWidget* parent) : QWidget(parent), state
     setFixedSize(298, 194);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    setFont(Tahoma(11));
+    setFont(WindowFont());
 
     CreateComponents();
     ConnectHandlers();

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Starts the program under a private Xvfb and strace until its window is mapped, then checks
+# that start-up loaded no OpenGL driver or Qt GL integration and wrote no file.
+set -euo pipefail
+program=$1
+work=$(mktemp -d)
+trap 'kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+mkdir -m 700 "$work/runtime"
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work/runtime"
+
+LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 strace -f -qq -o "$work/trace" -e trace=%file "$program" &
+strace_pid=$!
+timeout 20 xdotool search --sync --onlyvisible --name '^Vellorin 3$' >/dev/null
+app_pid=$(pgrep -P "$strace_pid")
+if grep -E '_mesa|_dri|xcbglintegrations' "/proc/$app_pid/maps"; then
+  echo "start-up loaded an OpenGL driver"
+  exit 1
+fi
+kill "$app_pid"
+wait "$strace_pid" || true
+
+# Files opened for writing, created, removed or renamed (devices aside; a call that failed wrote
+# nothing).
+calls='(mkdir|mkdirat|unlink|unlinkat|rename|renameat|renameat2|rmdir|link|linkat|symlink|symlinkat|truncate|creat)\('
+if grep -E "O_WRONLY|O_RDWR|O_CREAT|O_TRUNC| $calls" "$work/trace" |
+   grep -vE '"/dev/|"/proc/| = -1 E' >"$work/writes"; then
+  echo "start-up wrote to the file system:"
+  head -20 "$work/writes"
+  exit 1
+fi
+echo "start-up: no OpenGL driver loaded, no file written"

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QFont>
+
+// Returns the window's typeface at a design pixel size (96 dpi; Qt's device-independent pixels
+// scale it with the screen), falling back to a sans font where Tahoma is missing.
+inline QFont Tahoma(int pixelSize, bool bold = false) {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+// The window font: Tahoma, 11 pixels (8 points).
+inline QFont WindowFont() {
+    return Tahoma(11);
+}
