@@ -301,6 +301,13 @@ void MainWindowTest::choosingDecimalsConverts() {
     QCOMPARE(form_->Edit3->text(), QStringLiteral("5,000000 e^ j 53,130102"));
     QCOMPARE(state_.Decimals, 6);
     QCOMPARE(Focus(), form_->NumEdit1);
+
+    // The arrow keys choose from the list as well.
+    form_->ComboBox1->setFocus();
+    QTest::keyClick(form_->ComboBox1, Qt::Key_Up);
+    QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("5"));
+    QCOMPARE(form_->Edit3->text(), QStringLiteral("5,00000 e^ j 53,13010"));
+    QCOMPARE(Focus(), form_->NumEdit1);
 }
 
 // Each typed character is a change: the caret leaves the box after the first.
