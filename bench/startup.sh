@@ -10,11 +10,9 @@ bin=build/bench
 work=$(mktemp -d)
 trap 'kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work"
+. scripts/xvfb.sh
+start_xvfb "$work"
+export XDG_RUNTIME_DIR="$work"
 launch() { env LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$bin/wait_mapped" "$@"; }
 
 for _ in 1 2; do # warm the file cache for both

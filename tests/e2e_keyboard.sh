@@ -10,11 +10,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 3>"$workdir/display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$workdir/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$workdir/display")"
+. "$(dirname "$0")/../scripts/xvfb.sh"
+start_xvfb "$workdir"
 
 LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$workdir" \
   "$program" >"$workdir/app.log" 2>&1 &

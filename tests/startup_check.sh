@@ -7,11 +7,9 @@ work=$(mktemp -d)
 trap 'kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work/runtime"
+. "$(dirname "$0")/../scripts/xvfb.sh"
+start_xvfb "$work"
+export XDG_RUNTIME_DIR="$work/runtime"
 
 LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 strace -f -qq -o "$work/trace" -e trace=%file "$program" &
 strace_pid=$!

@@ -1,0 +1,17 @@
+# Sourced by scripts that need an X server of their own.
+# start_xvfb DIR: starts a private Xvfb, writing its display number under DIR; sets xvfb_pid and
+# exports DISPLAY. The caller stops it (kill "$xvfb_pid").
+start_xvfb() {
+  local dir=$1
+  exec 3>"$dir/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  exec 3>&-
+  for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.05; done
+  if [ ! -s "$dir/display" ]; then
+    echo "Xvfb did not start:" >&2
+    cat "$dir/xvfb.log" >&2
+    return 1
+  fi
+  export DISPLAY=":$(cat "$dir/display")"
+}
