@@ -11,11 +11,6 @@ QString& Stored() {
     return separator;
 }
 
-std::string& StoredUtf8() {
-    static std::string separator = ".";
-    return separator;
-}
-
 } // namespace
 
 QString DecimalSeparator::Current() {
@@ -23,7 +18,7 @@ QString DecimalSeparator::Current() {
 }
 
 std::string DecimalSeparator::Utf8() {
-    return StoredUtf8();
+    return Stored().toStdString();
 }
 
 void DecimalSeparator::ReadFromSystem() {
@@ -32,7 +27,6 @@ void DecimalSeparator::ReadFromSystem() {
 
 void DecimalSeparator::Set(const QString& separator) {
     Stored() = separator.isEmpty() ? QStringLiteral(".") : separator;
-    StoredUtf8() = Stored().toStdString();
 }
 
 void DecimalSeparator::WatchLocaleChanges() {
