@@ -15,3 +15,16 @@ start_xvfb() {
   fi
   export DISPLAY=":$(cat "$dir/display")"
 }
+
+# start_openbox: starts the openbox window manager on $DISPLAY and waits until it manages the
+# screen. The caller's process group stops it with the X server.
+start_openbox() {
+  openbox --sm-disable >"$VELLORIN_SANDBOX/openbox.log" 2>&1 &
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  echo "openbox did not start:" >&2
+  cat "$VELLORIN_SANDBOX/openbox.log" >&2
+  return 1
+}

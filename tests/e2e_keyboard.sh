@@ -2,20 +2,13 @@
 # Drives the real program under an X server as a user would: picks the direction with the
 # keyboard, types 3, Enter, 4, Enter, and reads the result line back through the clipboard.
 set -euo pipefail
+if [ -z "${VELLORIN_SANDBOX:-}" ]; then
+  exec "$(dirname "$0")/../scripts/sandbox.sh" --display 50 "$0" "$@"
+fi
 program=$1
-workdir=$(mktemp -d)
-cleanup() {
-  kill "${app_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true
-  rm -rf "$workdir"
-}
-trap cleanup EXIT
+workdir=$VELLORIN_SANDBOX
 
-. "$(dirname "$0")/../scripts/xvfb.sh"
-start_xvfb "$workdir"
-
-LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$workdir" \
-  "$program" >"$workdir/app.log" 2>&1 &
-app_pid=$!
+LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb "$program" >"$workdir/app.log" 2>&1 &
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vellorin 3$' | head -1)
 xdotool windowfocus --sync "$window"
 sleep 0.3

@@ -3,6 +3,9 @@
 # the dependencies, the desktop entry and metainfo (validated), the icons where the entry points,
 # and that the installed program starts.
 set -euo pipefail
+if [ -z "${VELLORIN_SANDBOX:-}" ]; then
+  exec "$(dirname "$0")/../scripts/sandbox.sh" 100 "$0" "$@"
+fi
 build=$1
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT

@@ -2,14 +2,11 @@
 # Starts the program under a private Xvfb and strace until its window is mapped, then checks
 # that start-up loaded no OpenGL driver or Qt GL integration and wrote no file.
 set -euo pipefail
+if [ -z "${VELLORIN_SANDBOX:-}" ]; then
+  exec "$(dirname "$0")/../scripts/sandbox.sh" --display 50 "$0" "$@"
+fi
 program=$1
-work=$(mktemp -d)
-trap 'kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-mkdir -m 700 "$work/runtime"
-
-. "$(dirname "$0")/../scripts/xvfb.sh"
-start_xvfb "$work"
-export XDG_RUNTIME_DIR="$work/runtime"
+work=$VELLORIN_SANDBOX
 
 LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 strace -f -qq -o "$work/trace" -e trace=%file "$program" &
 strace_pid=$!
