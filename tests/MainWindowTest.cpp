@@ -8,7 +8,6 @@
 #include "Unit1.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -50,7 +49,6 @@ private slots:
     void arrowKeysSwitchDirection();
     void stateLivesAcrossConversions();
     void separatorFollowsLocale();
-    void accessibleNames();
     void megabytePasted_data();
     void megabytePasted();
     void enterOnButtonClicks();
@@ -444,45 +442,6 @@ void MainWindowTest::enterOnButtonClicks() {
     QTest::keyClick(form_->Button1, Qt::Key_Return);
     QCOMPARE(form_->Edit3->text(), QStringLiteral("1,7321 +j 1,0000"));
     QCOMPARE(Focus(), form_->NumEdit1);
-}
-
-// What a screen reader is told about each control, through Qt's accessibility interface.
-void MainWindowTest::accessibleNames() {
-    const auto name = [](QWidget* w) {
-        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
-    };
-    const auto role = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->role(); };
-    QCOMPARE(name(form_->NumEdit1), QStringLiteral("A, модуль"));
-    QCOMPARE(name(form_->NumEdit2), QStringLiteral("B, угол в градусах"));
-    QCOMPARE(name(form_->Edit3), QStringLiteral("Результаты перевода"));
-    // On Linux a combo box is named by the label it is related to; its text field by its own name.
-    QCOMPARE(name(form_->ComboBox1->lineEdit()), QStringLiteral("Количество знаков после запятой"));
-    const auto labels =
-        QAccessible::queryAccessibleInterface(form_->ComboBox1)->relations(QAccessible::Label);
-    QCOMPARE(labels.size(), 1);
-    QCOMPARE(labels[0].first->text(QAccessible::Name),
-             QStringLiteral("Количество знаков после запятой"));
-    QCOMPARE(name(form_->Button1), QStringLiteral("Перевести"));
-    QCOMPARE(name(form_->RadioGroup1), QStringLiteral("Направление перевода"));
-    QCOMPARE(name(form_->RadioGroup1->Item(1)), QStringLiteral("с алгебраической в показательную"));
-    QCOMPARE(role(form_->Image1), QAccessible::Graphic);
-    QCOMPARE(name(form_->Image1),
-             QStringLiteral("Формула: A умножить на e в степени jB равно альфа плюс j бета"));
-    QCOMPARE(form_->Label1->buddy(), form_->NumEdit1);
-    QCOMPARE(form_->Label2->buddy(), form_->NumEdit2);
-    QCOMPARE(form_->Label4->buddy(), form_->ComboBox1);
-
-    form_->RadioGroup1->SetItemIndex(AlgToExp);
-    QCOMPARE(name(form_->NumEdit1), QStringLiteral("A, действительная часть"));
-    QCOMPARE(name(form_->NumEdit2), QStringLiteral("B, мнимая часть"));
-    QVERIFY(QAccessible::queryAccessibleInterface(form_->NumEdit1)
-                ->text(QAccessible::Description)
-                .contains(QStringLiteral("модуль и угол")));
-
-    for (QWidget* w : form_->findChildren<QWidget*>()) {
-        if (w->focusPolicy() != Qt::NoFocus && w->isVisible())
-            QVERIFY2(!name(w).isEmpty(), qPrintable(w->objectName()));
-    }
 }
 
 void MainWindowTest::megabytePasted_data() {

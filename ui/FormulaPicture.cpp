@@ -1,6 +1,5 @@
 #include "FormulaPicture.h"
 
-#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -32,19 +31,7 @@ QFont SerifFont(qreal pixelSize) {
 } // namespace
 
 FormulaPicture::FormulaPicture(Formula formula, QWidget* parent)
-    : QWidget(parent), formula_(formula) {
-    // Screen readers see a picture, named by its formula in words.
-    static const bool installed = [] {
-        QAccessible::installFactory([](const QString& className, QObject* object) {
-            return className == QLatin1String("FormulaPicture")
-                       ? static_cast<QAccessibleInterface*>(new QAccessibleWidget(
-                             static_cast<QWidget*>(object), QAccessible::Graphic))
-                       : nullptr;
-        });
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
+    : QWidget(parent), formula_(formula) {}
 
 QString FormulaPicture::Spoken() const {
     if (formula_ == Formula::ExponentialToAlgebraic)

@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "Accessibility.h"
 #include "AppIcon.h"
 #include "DecimalSeparator.h"
 #include "ErrorBox.h"
@@ -29,6 +30,7 @@ void InitialiseApplication() {
     QCoreApplication::setApplicationVersion(QStringLiteral(VELLORIN_VERSION));
     DecimalSeparator::ReadFromSystem();
     DecimalSeparator::WatchLocaleChanges();
+    InstallAccessibleInterfaces();
     RegisterTahoma();
     // Everything that does not choose a font, the drop-down list and the error box included,
     // uses the window's.

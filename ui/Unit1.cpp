@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "Announcer.h"
 #include "DecimalSeparator.h"
 #include "ErrorBox.h"
 #include "Errors.h"
@@ -88,6 +89,7 @@ void TForm1::CreateComponents() {
                    "Image2", 152, 8, 137, 44);
     NumEdit1 = Place(new TNumEdit(this), "NumEdit1", 24, 8, 121, 21);
     NumEdit2 = Place(new TNumEdit(this), "NumEdit2", 24, 32, 121, 21);
+    Announcer = new TAnnouncer(this);
 
     Label1->setBuddy(NumEdit1);
     Label2->setBuddy(NumEdit2);
@@ -100,7 +102,6 @@ void TForm1::CreateComponents() {
     Button1->setAccessibleName(Button1->text());
     Button1->setAccessibleDescription(QStringLiteral("Перевести число в другую форму записи"));
     ComboBox1->setAccessibleName(Label4->text());
-    ComboBox1->lineEdit()->setAccessibleName(Label4->text());
     for (FormulaPicture* image : {Image1, Image2}) {
         image->setAccessibleName(QStringLiteral("Формула: ") + image->Spoken());
         image->setAccessibleDescription(QStringLiteral("Какое число вводится в каждое поле"));
@@ -150,15 +151,21 @@ void TForm1::FormCreate() {
 
 void TForm1::NameFields() {
     const bool algebraicToExp = RadioGroup1->ItemIndex() == AlgToExp;
-    NumEdit1->setAccessibleName(algebraicToExp ? QStringLiteral("A, действительная часть")
-                                               : QStringLiteral("A, модуль"));
-    NumEdit2->setAccessibleName(algebraicToExp ? QStringLiteral("B, мнимая часть")
-                                               : QStringLiteral("B, угол в градусах"));
-    const QString result = algebraicToExp
-                               ? QStringLiteral("результат: модуль и угол")
-                               : QStringLiteral("результат: действительная и мнимая части");
-    NumEdit1->setAccessibleDescription(QStringLiteral("Первое число; ") + result);
-    NumEdit2->setAccessibleDescription(QStringLiteral("Второе число; Enter переводит"));
+    const QString first = algebraicToExp ? QStringLiteral("A, действительная часть")
+                                         : QStringLiteral("A, модуль");
+    const QString second = algebraicToExp ? QStringLiteral("B, мнимая часть")
+                                          : QStringLiteral("B, угол в градусах");
+    // Orca speaks a field by the name of its label.
+    Label1->setAccessibleName(first);
+    NumEdit1->setAccessibleName(first);
+    Label2->setAccessibleName(second);
+    NumEdit2->setAccessibleName(second);
+    NumEdit1->setAccessibleDescription(
+        algebraicToExp ? QStringLiteral("Действительная часть числа в алгебраической форме")
+                       : QStringLiteral("Модуль числа в показательной форме"));
+    NumEdit2->setAccessibleDescription(
+        algebraicToExp ? QStringLiteral("Мнимая часть; Enter переводит в показательную форму")
+                       : QStringLiteral("Угол в градусах; Enter переводит в алгебраическую форму"));
 }
 
 void TForm1::FormActivate() {
@@ -171,6 +178,8 @@ void TForm1::RadioGroup1Click() {
     Image2->setVisible(algebraicToExp);
     NameFields();
     NumEdit1->setFocus();
+    Announcer->Announce(RadioGroup1->title() + QStringLiteral(": ") +
+                        RadioGroup1->Item(RadioGroup1->ItemIndex())->text());
 }
 
 void TForm1::Button1Click() {
@@ -205,6 +214,7 @@ void TForm1::RunConversion() {
             Edit3->setText(QString::fromStdString(*line));
     }
     NumEdit1->setFocus();
+    Announcer->Announce(QStringLiteral("Результат: ") + Edit3->text());
 }
 
 void TForm1::NumEdit1KeyDown(int key) {
@@ -225,4 +235,5 @@ void TForm1::ClearFields() {
     NumEdit2->clear();
     Edit3->clear();
     NumEdit1->setFocus();
+    Announcer->Announce(QStringLiteral("Поля очищены"));
 }

@@ -6,6 +6,7 @@
 
 class FormulaPicture;
 class QComboBox;
+class TAnnouncer;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,6 +33,8 @@ public:
     FormulaPicture* Image2;
     TNumEdit* NumEdit1;
     TNumEdit* NumEdit2;
+    // Speaks what a conversion, Esc or a new direction did, for users of screen readers.
+    TAnnouncer* Announcer;
 
 protected:
     bool event(QEvent* event) override;

@@ -1,0 +1,72 @@
+#include "Accessibility.h"
+
+#include "Announcer.h"
+#include "FormulaPicture.h"
+#include "LineEditAccessible.h"
+#include "Unit1.h"
+
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+
+namespace {
+
+QAccessibleInterface* Interface(const QString& className, QObject* object) {
+    if (className == QLatin1String(TForm1::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (className == QLatin1String(QLineEdit::staticMetaObject.className()))
+        return new TLineEditAccessible(static_cast<QLineEdit*>(object));
+    if (className == QLatin1String(FormulaPicture::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    if (className == QLatin1String(TAnnouncer::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    return nullptr;
+}
+
+// While the focus moves, the field it leaves drops its selection and the field it enters
+// selects its text, and Qt reports those caret and selection changes before the focus itself.
+// Orca, hearing of the new field's caret first, takes the field in without presenting it (Tab
+// into the empty result field says nothing), and reads the old field's lost selection aloud.
+// So the caret and selection changes of a field between the start of a focus move and Qt's
+// report of the new focus are not passed on: the focus report presents the field whole.
+bool focusMoving = false;
+
+bool IsFieldEvent(const QAccessibleEvent* event) {
+    return (event->type() == QAccessible::TextCaretMoved ||
+            event->type() == QAccessible::TextSelectionChanged) &&
+           qobject_cast<QLineEdit*>(event->object());
+}
+
+void Update(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Focus) focusMoving = false;
+    if (focusMoving && IsFieldEvent(event)) return;
+    // Qt's own handling, the bridge to the screen reader, runs while no handler is installed.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&Update);
+}
+
+class FocusMoves : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            // A window losing or regaining activity reports no new focus.
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                focusMoving = true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void InstallAccessibleInterfaces() {
+    QAccessible::installFactory(&Interface);
+    QAccessible::installUpdateHandler(&Update);
+    qApp->installEventFilter(new FocusMoves(qApp));
+}

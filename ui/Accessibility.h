@@ -1,0 +1,6 @@
+#pragma once
+
+// Gives screen readers this program's own accessible interfaces: the window as a frame named
+// by its title, the single-line fields through TLineEditAccessible, the formula pictures as
+// graphics. Call once, after the QApplication exists and before the window is created.
+void InstallAccessibleInterfaces();
