@@ -7,7 +7,8 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-wine fonts-dejavu-core locales
-  xvfb xauth xdotool xclip x11-utils strace libxcb1-dev
+  xvfb xauth xdotool xclip x11-utils strace libxcb1-dev procps
+  dbus-daemon at-spi2-core orca python3-pyatspi openbox
 )
 
 sudo_if_needed() {
