@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the fuzz targets for a short while, the
-# whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, then the suite as shipped.
+# Installs what is missing, builds, and runs every test: the number rules alone without Qt, the
+# fuzz targets for a short while, the whole suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then the suite as shipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
+
+cmake -S . -B build-noui -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLORIN_BUILD_UI=OFF \
+  -DVELLORIN_BUILD_BENCH=OFF >/dev/null
+cmake --build build-noui -j"$(nproc)"
+ctest --test-dir build-noui --output-on-failure -j"$(nproc)"
 
 scripts/fuzz.sh "${VELLORIN_FUZZ_SECONDS:-15}"
 
