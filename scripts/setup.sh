@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-wine fonts-dejavu-core locales
-  xvfb xauth xdotool xclip x11-utils strace libxcb1-dev procps
+  xvfb xauth xdotool xclip x11-utils strace libxcb1-dev procps lintian qt6-translations-l10n
   dbus-daemon at-spi2-core orca python3-pyatspi openbox
 )
 

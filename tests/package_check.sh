@@ -4,7 +4,7 @@
 # and that the installed program starts.
 set -euo pipefail
 if [ -z "${VELLORIN_SANDBOX:-}" ]; then
-  exec "$(dirname "$0")/../scripts/sandbox.sh" 100 "$0" "$@"
+  exec "$(dirname "$0")/../scripts/sandbox.sh" 200 "$0" "$@"
 fi
 build=$1
 root=$(mktemp -d)
@@ -15,20 +15,28 @@ fail() { echo "package check: $*"; exit 1; }
 deb=$(ls -t "$build"/vellorin3_*.deb | head -1)
 dpkg-deb -x "$deb" "$root"
 
+# Debian's own checker: no error, no warning (copyright, changelog, description, stripped
+# binary, manual pages).
+if ! lintian --fail-on error,warning "$deb" >"$root/lintian.log" 2>&1; then
+  cat "$root/lintian.log"
+  fail "lintian rejects $(basename "$deb")"
+fi
+
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6gui6 qt6-qpa-plugins fonts-wine; do
+for package in libqt6widgets6 libqt6gui6 qt6-qpa-plugins qt6-translations-l10n fonts-wine; do
   grep -q "$package" <<<"$depends" || fail "no dependency on $package: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Version)" = 3.0.3.20 ] || fail "version"
 
 desktop=$root/usr/share/applications/vellorin3.desktop
-metainfo=$root/usr/share/metainfo/io.github.vellorin.Vellorin3.metainfo.xml
+metainfo=$root/usr/share/metainfo/io.github.vellorin.vellorin3.metainfo.xml
 desktop-file-validate "$desktop"
-appstreamcli validate --no-net "$metainfo" >/dev/null || appstreamcli validate --no-net "$metainfo"
+appstreamcli validate --pedantic --no-net "$metainfo" | grep -qx '✔ Validation was successful.' ||
+  fail "$(appstreamcli validate --pedantic --no-net "$metainfo")"
 grep -q '<launchable type="desktop-id">vellorin3.desktop</launchable>' "$metainfo" ||
   fail "metainfo does not launch the desktop entry"
 grep -q '^Comment\[ru\]=' "$desktop" || fail "no Russian comment"
-grep -q '^Categories=Education;Science;Math;$' "$desktop" || fail "categories"
+grep -q '^Categories=Education;Math;$' "$desktop" || fail "categories"
 
 program=$(sed -n 's/^Exec=//p' "$desktop")
 icon=$(sed -n 's/^Icon=//p' "$desktop")
