@@ -32,11 +32,14 @@ fail() {
   cp "$VELLORIN_SANDBOX/orca-debug.log" "$transcript.orca-debug.log" 2>/dev/null || true
   exit 1
 }
-# hear TEXT: waits until Orca has said a line containing TEXT after what was heard so far.
+# hear TEXT: waits until Orca has said a line containing TEXT after what was heard so far;
+# hear -x LINE: a line that is exactly LINE.
 hear() {
-  local line
+  local line whole=
+  if [ "$1" = -x ]; then whole=-x; shift; fi
   for _ in $(seq 150); do
-    line=$(tail -n +"$((heard + 1))" "$transcript" | grep -nF -- "$1" | head -1 | cut -d: -f1 || true)
+    line=$(tail -n +"$((heard + 1))" "$transcript" | grep -nF $whole -- "$1" | head -1 |
+      cut -d: -f1 || true)
     if [ -n "$line" ]; then
       heard=$((heard + line))
       return 0
@@ -82,7 +85,10 @@ press Down
 hear "A, действительная часть текст"
 hear "уведомление Направление перевода: с алгебраической в показательную"
 
-press 3 Return
+# Word navigation at the end of the text: Qt 6.4 alone never answered Orca's query here.
+press 3 ctrl+Left
+hear -x "3"
+press ctrl+Right Return
 hear "B, мнимая часть текст"
 press 4 Return
 hear "A, действительная часть текст"
