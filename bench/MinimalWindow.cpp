@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline for the start-up benchmark: a plain Qt 6 Widgets window with about the same
 // controls as the program's, and nothing else.
 #include <QApplication>

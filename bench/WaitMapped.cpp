@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and reports, once its first top-level window is mapped, the milliseconds
 // from launch and (a second later) its resident memory:  wait_mapped PROGRAM [ARGS...]
 // prints "<ms> <rss_kb> <gl_driver_loaded 0|1>".

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: launches the program and a minimal Qt 6 Widgets window alternately under
 # a private Xvfb and D-Bus session, RUNS times each (default 30), and prints the median time from
 # launch to the window being mapped, the resident memory a second later, and the ratios to the

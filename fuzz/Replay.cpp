@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target over saved inputs, where libFuzzer is not linked: each argument is a file
 // or a folder of files. A broken property aborts, as under the fuzzer; otherwise it prints how
 // many inputs it ran.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang and runs each one: first the committed seed corpus,
 # then new inputs for the given number of seconds (default 60). Inputs that break a property
 # are saved under build-fuzz/ and make the script fail.

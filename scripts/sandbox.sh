@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command as the tests run the program: inside a D-Bus session of its own, with a
 # private home and runtime directory and, with --display, a private X server; for at most
 # SECONDS. Whatever the command leaves running is stopped: its whole process group, and any

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: the number rules alone without Qt, the
 # fuzz targets for a short while, the whole suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then the suite as shipped.

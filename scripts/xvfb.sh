@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by scripts that need an X server of their own.
 # start_xvfb DIR: starts a private Xvfb, writing its display number under DIR; sets xvfb_pid and
 # exports DISPLAY. The caller stops it (kill "$xvfb_pid").

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the real program under an X server as a user would: picks the direction with the
 # keyboard, types 3, Enter, 4, Enter, and reads the result line back through the clipboard.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, unpacks it into a scratch root and checks what it puts in place:
 # the dependencies, the desktop entry and metainfo (validated), the icons where the entry points,
 # and that the installed program starts.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a blind user hears: the program under the Orca screen reader, in Russian, driven with
 # xdotool along the main road (every control by Tab, the direction, 3 Enter 4 Enter, Esc, an
 # error box). Orca speaks into a file (screenreader/transcript_speech.py); each step waits for

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program under a private Xvfb and strace until its window is mapped, then checks
 # that start-up loaded no OpenGL driver or Qt GL integration and wrote no file.
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Gives screen readers this program's own accessible interfaces: the window as a frame named

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+
 """A speech server for Orca that writes each utterance to a file instead of a sound card.
 
 Orca loads it by module name (speechServerFactory in user-settings.conf); the file is named by
