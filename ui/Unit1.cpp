@@ -100,7 +100,7 @@ void TForm1::CreateComponents() {
     RadioGroup1->setAccessibleName(RadioGroup1->title());
     Edit3->setAccessibleName(Label3->text());
     Edit3->setAccessibleDescription(
-        QStringLiteral("Число в другой форме записи, только для чтения; можно скопировать"));
+        QStringLiteral("Число в другой форме записи; Ctrl+C копирует его"));
     Button1->setAccessibleName(Button1->text());
     Button1->setAccessibleDescription(QStringLiteral("Перевести число в другую форму записи"));
     ComboBox1->setAccessibleName(Label4->text());
