@@ -7,12 +7,16 @@
 #include "KeyTyping.h"
 #include "NumEdit.h"
 #include "RadioGroup.h"
+#include "Startup.h"
 #include "Unit1.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -24,6 +28,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -54,6 +59,9 @@ private slots:
     void megabytePasted_data();
     void megabytePasted();
     void enterOnButtonClicks();
+    void longResultShowsItsStart();
+    void contextMenusInRussian();
+    void boldLabelLooksBold();
 
 private:
     void Fill(const QString& a, const QString& b, int direction = ExpToAlg);
@@ -63,6 +71,10 @@ private:
     ConversionState state_;
     std::unique_ptr<TForm1> form_;
 };
+
+void MainWindowTest::initTestCase() {
+    InitialiseApplication(); // fonts and Qt's Russian texts, as at start-up
+}
 
 void MainWindowTest::init() {
     DecimalSeparator::Set(QStringLiteral(","));
@@ -482,6 +494,90 @@ void MainWindowTest::megabytePasted() {
     QCOMPARE(form_->Edit3->text(), result);
     QCOMPARE(form_->NumEdit1->text().isEmpty(), cleared);
     if (errorBoxes) QVERIFY(boxes.boxes[0].text.size() < 200); // names the text, shortened
+}
+
+// The classic edit control shows a new text from its start; Qt's would show its end, and
+// "1,000000020040877E0020 e^-j 0,0000" would read as "0000020040877E0020 e^-j 0,0000".
+void MainWindowTest::longResultShowsItsStart() {
+    Fill(QStringLiteral("100000002004087734272"), QStringLiteral("0"));
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    const QString result = form_->Edit3->text();
+    QVERIFY(result.startsWith(QStringLiteral("1,000000020040877E0020")));
+    QVERIFY(form_->Edit3->fontMetrics().horizontalAdvance(result) >
+            form_->Edit3->contentsRect().width()); // longer than the field shows
+    QCOMPARE(form_->Edit3->cursorPosition(), 0);
+    const QRect caret = form_->Edit3->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY(caret.left() < form_->Edit3->width() / 4); // scrolled to the start
+}
+
+// Every control's context menu speaks Russian; a number field's promises no shortcut it refuses.
+void MainWindowTest::contextMenusInRussian() {
+    const QRegularExpression cyrillic(QStringLiteral("[А-Яа-яЁё]"));
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(form_->NumEdit1), form_->Edit3,
+                            form_->ComboBox1->lineEdit()}) {
+        edit->setText(QStringLiteral("12"));
+        edit->setFocus();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, edit->rect().center(),
+                                edit->mapToGlobal(edit->rect().center()));
+        QApplication::sendEvent(edit, &event);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        int items = 0;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) continue;
+            ++items;
+            QVERIFY2(action->text().contains(cyrillic), qPrintable(action->text()));
+            if (edit == form_->NumEdit1)
+                QVERIFY2(!action->text().contains(u'\t'), qPrintable(action->text()));
+        }
+        QVERIFY(items >= (edit->isReadOnly() ? 2 : 5));
+        if (edit == form_->NumEdit1) {
+            // Pasting through the menu still works, and the text is read as before.
+            QApplication::clipboard()->setText(QStringLiteral("-3,5"));
+            edit->clear();
+            QAction* paste = nullptr;
+            for (QAction* action : menu->actions())
+                if (QString(action->text()).remove(u'&').startsWith(QStringLiteral("Вставить")))
+                    paste = action;
+            QVERIFY(paste);
+            paste->trigger();
+            QCOMPARE(edit->text(), QStringLiteral("-3,5"));
+        }
+        menu->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+}
+
+namespace {
+
+// The darkness of text drawn in font: the sum over its pixels of how far each is from white.
+long Ink(const QFont& font, const QString& text) {
+    QImage image(400, 60, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(4, 40, text);
+    painter.end();
+    long ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ink += 255 - qGray(image.pixel(x, y));
+    return ink;
+}
+
+} // namespace
+
+// "Результаты перевода" is bold: Wine's Tahoma Bold outlines have regular stems, and drawn as
+// they are the label looked regular with wide spacing.
+void MainWindowTest::boldLabelLooksBold() {
+    const QFont bold = form_->Label3->font();
+    QVERIFY(bold.bold());
+    QFont regular = bold;
+    regular.setBold(false);
+    const QString text = form_->Label3->text();
+    const double ratio = double(Ink(bold, text)) / double(Ink(regular, text));
+    qInfo("ink ratio %f", ratio);
+    QVERIFY2(ratio > 1.3, qPrintable(QString::number(ratio)));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -34,6 +34,8 @@ private slots:
     void readingNumb();
     void overflowLeavesTheText();
     void writingNumb();
+    void keypadDecimalKeyTypesTheSeparator_data();
+    void keypadDecimalKeyTypesTheSeparator();
 
 private:
     TNumEdit* edit_ = nullptr;
@@ -196,6 +198,37 @@ void NumEditTest::writingNumb() {
     edit_->SetNumb(0.1f);
     QCOMPARE(edit_->text(), QStringLiteral("0,100000001490116"));
     QCOMPARE(edit_->Numb(), 0.1f);
+}
+
+void NumEditTest::keypadDecimalKeyTypesTheSeparator_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("expected");
+    // The keypad's key gives "." or "," by the layout, not by the locale.
+    QTest::newRow("keypad_point_in_comma_locale") << "," << int(Qt::Key_Period) << "1,5";
+    QTest::newRow("keypad_comma_in_comma_locale") << "," << int(Qt::Key_Comma) << "1,5";
+    QTest::newRow("keypad_comma_in_point_locale") << "." << int(Qt::Key_Comma) << "1.5";
+    QTest::newRow("keypad_point_in_arabic_locale") << "٫" << int(Qt::Key_Period) << "1٫5";
+}
+
+// The keypad's decimal key types the separator in force; a second one is refused like any.
+void NumEditTest::keypadDecimalKeyTypesTheSeparator() {
+    QFETCH(QString, separator);
+    QFETCH(int, key);
+    QFETCH(QString, expected);
+    DecimalSeparator::Set(separator);
+    const QString typed = key == Qt::Key_Period ? QStringLiteral(".") : QStringLiteral(",");
+    const auto keypad = [&] {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeypadModifier, typed);
+        QApplication::sendEvent(edit_, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::KeypadModifier, typed);
+        QApplication::sendEvent(edit_, &release);
+    };
+    QTest::keyClick(edit_, Qt::Key_1);
+    keypad();
+    QTest::keyClick(edit_, Qt::Key_5);
+    keypad();
+    QCOMPARE(edit_->text(), expected);
 }
 
 QTEST_MAIN(NumEditTest)

@@ -1,39 +1,73 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Drives the real program under an X server as a user would: picks the direction with the
-# keyboard, types 3, Enter, 4, Enter, and reads the result line back through the clipboard.
+
+# Drives the real program under an X server as a user would, bare or under the openbox window
+# manager: the window is centred, frame included, and has the keyboard from the start; the
+# direction is picked with the keyboard, 3, Enter, 4, Enter converts, the result line is read
+# back through the clipboard; refused keys and the keypad's decimal key behave.
+# Usage: tests/e2e_keyboard.sh PROGRAM bare|openbox
 set -euo pipefail
 if [ -z "${VELLORIN_SANDBOX:-}" ]; then
   exec "$(dirname "$0")/../scripts/sandbox.sh" --display 50 "$0" "$@"
 fi
 program=$1
+mode=$2
 workdir=$VELLORIN_SANDBOX
+fail() {
+  echo "e2e ($mode): $*"
+  cat "$workdir/app.log"
+  exit 1
+}
+if [ "$mode" = openbox ]; then
+  . "$(dirname "$0")/../scripts/xvfb.sh"
+  start_openbox
+fi
 
 LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb "$program" >"$workdir/app.log" 2>&1 &
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vellorin 3$' | head -1)
-xdotool windowfocus --sync "$window"
-sleep 0.3
+sleep 0.5
+
+# The keyboard is the window's without a click, with or without a window manager.
+focused=$(xdotool getwindowfocus getwindowname 2>/dev/null || true)
+[ "$focused" = "Vellorin 3" ] || fail "the keyboard goes to '$focused', not to the window"
+
+# The outermost window (the frame under a window manager) is centred on the screen.
+root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+parent_of() { xwininfo -children -id "$1" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p'; }
+outer=$window
+while [ "$(parent_of "$outer")" != "$root" ]; do outer=$(parent_of "$outer"); done
+geometry() { xwininfo -id "$1" | awk -v k="$2" -F: '$1 ~ k {gsub(/ /, "", $2); print $2}'; }
+x=$(geometry "$outer" "Absolute upper-left X") y=$(geometry "$outer" "Absolute upper-left Y")
+w=$(geometry "$outer" "Width") h=$(geometry "$outer" "Height")
+read -r sw sh <<<"$(xwininfo -root | awk -F: '/Width/ {w=$2} /Height/ {h=$2} END {print w, h}')"
+if [ "$mode" = openbox ] && [ "$outer" = "$window" ]; then fail "no window manager frame"; fi
+dx=$((2 * x + w - sw)) dy=$((2 * y + h - sh))
+if [ "${dx#-}" -gt 2 ] || [ "${dy#-}" -gt 2 ]; then
+  fail "the window ${w}x${h}+${x}+${y} is not centred on the ${sw}x${sh} screen"
+fi
 
 check() {
-  if [ "$1" != "$2" ]; then
-    echo "result line: '$1', expected '$2'"
-    cat "$workdir/app.log"
-    exit 1
-  fi
+  [ "$1" = "$2" ] || fail "result line: '$1', expected '$2'"
 }
 step() { xdotool key --delay 30 "$@"; sleep 0.1; }
-step Tab Tab Down          # field A -> field B -> direction group; Down selects item 1
-step 3 Return 4 Return     # the caret is back in field A after the conversion
-step Tab Tab Tab ctrl+a ctrl+c   # field B -> group -> result line; copy it
-result=$(timeout 5 xclip -o -selection clipboard)
-check "$result" '5,0000 e^ j 53,1301'
+copy_result() { # field A -> field B -> group -> result line; copy it
+  step Tab Tab Tab ctrl+a ctrl+c
+  timeout 5 xclip -o -selection clipboard
+}
+step Tab Tab Down      # field A -> field B -> direction group; Down selects item 1
+step 3 Return 4 Return # the caret is back in field A after the conversion
+check "$(copy_result)" '5,0000 e^ j 53,1301'
 
 # Typed control characters do not reach a number field: Ctrl+V pastes nothing and Ctrl+A selects
 # nothing, so field A ends as 17; a letter and a second minus are refused too.
-step Tab Tab Tab Escape   # result line -> button -> decimals box -> field A; Esc clears
+step Tab Tab Tab Escape # result line -> button -> decimals box -> field A; Esc clears
 echo -n 999 | timeout 5 xclip -selection clipboard
 step 1 ctrl+v ctrl+a 7 x minus Return 2 Return
-step Tab Tab Tab ctrl+a ctrl+c
-result=$(timeout 5 xclip -o -selection clipboard)
-check "$result" '17,1172 e^ j 6,7098'
-echo "ok"
+check "$(copy_result)" '17,1172 e^ j 6,7098'
+
+# The keypad's decimal key types the comma of the Russian locale, where the layout gives ".";
+# the "." of the main keyboard stays refused.
+step Tab Tab Tab Escape
+step 1 KP_Decimal 5 Return 2 period 0 Return
+check "$(copy_result)" '20,0562 e^ j 85,7108'
+echo "ok ($mode)"

@@ -6,7 +6,9 @@
 #include "Errors.h"
 #include "NumericText.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 
 #include <limits>
 #include <optional>
@@ -31,9 +33,13 @@ int VirtualKeyOf(const QKeyEvent* event) {
     }
 }
 
-// Returns the character a key press types, or nothing for keys that only edit or move.
+// Returns the character a key press types, or nothing for keys that only edit or move. The
+// keypad's decimal key types the separator in force, whatever the keyboard layout puts there.
 std::optional<QString> TypedCharacter(const QKeyEvent* event) {
     if (event->key() == Qt::Key_Delete) return std::nullopt;
+    if ((event->modifiers() & Qt::KeypadModifier) &&
+        (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma))
+        return DecimalSeparator::Current();
     const bool control = event->modifiers() & Qt::ControlModifier;
     if (control && event->key() == Qt::Key_Backspace) return QString(QChar(0x7F));
     if (event->text().isEmpty()) return std::nullopt;
@@ -84,6 +90,18 @@ bool TNumEdit::AcceptsCharacter(const QString& text, const QString& typed,
     return false;
 }
 
+void TNumEdit::contextMenuEvent(QContextMenuEvent* event) {
+    // The field refuses the keys that type control characters, Ctrl+V and Ctrl+C among them, so
+    // its menu offers its actions without promising those shortcuts.
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        const qsizetype tab = action->text().indexOf(u'\t');
+        if (tab >= 0) action->setText(action->text().left(tab));
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
 void TNumEdit::keyPressEvent(QKeyEvent* event) {
     emit KeyDown(VirtualKeyOf(event));
 
@@ -94,10 +112,12 @@ void TNumEdit::keyPressEvent(QKeyEvent* event) {
     }
     const QString separator = DecimalSeparator::Current();
     if (typed->size() == 1 || *typed == separator) {
-        if (AcceptsCharacter(text(), *typed, separator))
-            QLineEdit::keyPressEvent(event);
-        else
+        if (!AcceptsCharacter(text(), *typed, separator))
             event->accept(); // refused: the field ignores it, and so do the shortcuts
+        else if (*typed != event->text())
+            insert(*typed); // the keypad's decimal key, typing the separator
+        else
+            QLineEdit::keyPressEvent(event);
         return;
     }
     // Several characters from one key press: each is filtered in turn.

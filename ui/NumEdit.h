@@ -30,6 +30,7 @@ signals:
     void KeyDown(int virtualKey);
 
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

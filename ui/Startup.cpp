@@ -11,18 +11,32 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
+#include <QTranslator>
 #include <QWidget>
 
 namespace {
 
-// Debian's fonts-wine puts a Tahoma with Cyrillic where fontconfig does not look.
+// Debian's fonts-wine puts a Tahoma with Cyrillic where fontconfig does not look. Only the
+// regular face is registered: Wine's Tahoma Bold has bold shapes only in its 1-bit bitmap
+// strikes (9 to 16 pixels); its outlines, which Qt draws, have regular stems with bold
+// spacing. Without the file, Qt emboldens the regular outlines, bold at every scale.
 void RegisterTahoma() {
-    for (const char* path :
-         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-        const QString file = QString::fromLatin1(path);
-        if (QFile::exists(file)) QFontDatabase::addApplicationFont(file);
-    }
+    const QString file = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+    if (QFile::exists(file)) QFontDatabase::addApplicationFont(file);
+}
+
+// The interface is Russian whatever the system's language: Qt's own texts (context menus,
+// standard buttons) come from its Russian translation.
+void LoadQtTranslation() {
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
 }
 
 } // namespace
@@ -33,6 +47,7 @@ void InitialiseApplication() {
     DecimalSeparator::ReadFromSystem();
     DecimalSeparator::WatchLocaleChanges();
     InstallAccessibleInterfaces();
+    LoadQtTranslation();
     RegisterTahoma();
     // Everything that does not choose a font, the drop-down list and the error box included,
     // uses the window's.
@@ -40,11 +55,43 @@ void InitialiseApplication() {
     QApplication::setWindowIcon(MakeAppIcon());
 }
 
-void ShowCentred(QWidget& window) {
+namespace {
+
+// Places the window's frame in the middle of its screen; move() places the frame.
+void Centre(QWidget& window) {
     if (const QScreen* screen = window.screen()) {
         QRect frame = window.frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         window.move(frame.topLeft());
     }
+}
+
+// Before the window is shown its frame is unknown and taken to be the client area, so a window
+// manager's frame would sit low by half its title bar. Once the frame is known, the window is
+// centred again, once.
+class CentreWhenFramed : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = static_cast<QWidget*>(watched);
+        if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+            window->frameGeometry().size() != window->size()) {
+            window->removeEventFilter(this);
+            Centre(*window);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void ShowCentred(QWidget& window) {
+    Centre(window);
+    window.installEventFilter(new CentreWhenFramed(&window));
     window.show();
+    // Without a window manager nothing gives the window the keyboard.
+    window.activateWindow();
 }

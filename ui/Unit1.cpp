@@ -212,8 +212,10 @@ void TForm1::RunConversion() {
     if (direction == ExpToAlg || direction == AlgToExp) {
         const float first = NumEdit1->Numb();
         const float second = NumEdit2->Numb();
-        if (const auto line = Convert(state_, direction, first, second, DecimalSeparator::Utf8()))
+        if (const auto line = Convert(state_, direction, first, second, DecimalSeparator::Utf8())) {
             Edit3->setText(QString::fromStdString(*line));
+            Edit3->setCursorPosition(0); // a long result shows its first digits
+        }
     }
     NumEdit1->setFocus();
     Announcer->Announce(QStringLiteral("Результат: ") + Edit3->text());
