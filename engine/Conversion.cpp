@@ -9,17 +9,23 @@
 
 namespace {
 
+using vellorin::Extended;
 using vellorin::FormatFixed;
 
+// Every step below is one extended operation, rounded to 64 bits, in the order written; a
+// stored slot is the extended result rounded once to double.
 std::string ExpToAlgebraic(ConversionState& s, float modulus, float angle,
                            std::string_view separator) {
     s.Modulus = modulus;
     s.AngleDeg = angle;
-    const long double r = vellorin::Pi * static_cast<long double>(s.AngleDeg) / 180.0L;
-    long double sine = 0, cosine = 0;
-    if (std::fabs(r) < vellorin::TrigLimit) ::sincosl(r, &sine, &cosine);
-    s.Re = static_cast<double>(cosine * s.Modulus);
-    s.Im = static_cast<double>(sine * s.Modulus);
+    const Extended r = vellorin::Pi() * Extended::FromDouble(s.AngleDeg) / Extended(180);
+    Extended sine, cosine;
+    if (CompareMagnitudes(r, vellorin::TrigLimit()) < 0) {
+        sine = Sin(r);
+        cosine = Cos(r);
+    }
+    s.Re = (cosine * Extended::FromDouble(s.Modulus)).ToDouble();
+    s.Im = (sine * Extended::FromDouble(s.Modulus)).ToDouble();
 
     // The joiner follows the sign of the stored value, before any rounding to decimals.
     std::string line = FormatFixed(s.Re, s.Decimals, separator);
@@ -31,17 +37,17 @@ std::string ExpToAlgebraic(ConversionState& s, float modulus, float angle,
 std::string AlgebraicToExp(ConversionState& s, float re, float im, std::string_view separator) {
     s.Re = re;
     s.Im = im;
-    const long double x = s.Re, y = s.Im;
-    s.Modulus = static_cast<double>(std::sqrt(x * x + y * y));
+    const Extended x = Extended::FromDouble(s.Re), y = Extended::FromDouble(s.Im);
+    s.Modulus = Sqrt(x * x + y * y).ToDouble();
 
     if (s.Re != 0) {
-        const long double t = std::atan(y / x) * 180.0L / vellorin::Pi;
+        const Extended t = Atan(y / x) * Extended(180) / vellorin::Pi();
         if (s.Re > 0)
-            s.AngleDeg = static_cast<double>(t);
+            s.AngleDeg = t.ToDouble();
         else if (s.Im > 0)
-            s.AngleDeg = static_cast<double>(t + 180.0L);
+            s.AngleDeg = (t + Extended(180)).ToDouble();
         else if (s.Im < 0)
-            s.AngleDeg = static_cast<double>(t - 180.0L);
+            s.AngleDeg = (t - Extended(180)).ToDouble();
         else
             s.AngleDeg = 180; // the negative real axis is +180, never -180
     } else if (s.Im > 0) {

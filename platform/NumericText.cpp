@@ -2,14 +2,13 @@
 
 #include "NumericText.h"
 
+#include "Extended.h"
+
 #include <cassert>
-#include <cerrno>
 #include <climits>
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 
 namespace {
 
@@ -24,11 +23,6 @@ constexpr int ExponentCutoff = 500;
 // between two extended numbers has fewer significant digits than this, so whatever lies beyond
 // can only matter through whether it is zero, which one sticky digit keeps.
 constexpr std::size_t KeptDigits = 12000;
-
-locale_t CLocale() {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
-    return c;
-}
 
 } // namespace
 
@@ -85,18 +79,15 @@ NumberReading ParseNumber(std::string_view text, std::string_view separator) {
         ++pos;
     if (pos != n) return unparsable;
 
-    long double value = 0;
+    vellorin::Extended value;
     if (!digits.empty()) {
         if (sticky) digits += '1';
-        digits += 'e';
-        digits += std::to_string(sticky ? scale - 1 : scale);
-        errno = 0;
-        value = strtold_l(digits.c_str(), nullptr, CLocale());
-        if (errno == ERANGE && std::isinf(value)) return unparsable; // beyond the extended range
+        value = vellorin::Extended::FromDecimal(digits, sticky ? scale - 1 : scale);
+        if (value.IsInfinite()) return unparsable; // beyond the extended range
     }
     if (negative) value = -value;
 
-    const auto single = static_cast<float>(value);
+    const float single = value.ToFloat();
     if (std::isinf(single)) return {NumberStatus::Overflow, 0};
     return {NumberStatus::Ok, single};
 }

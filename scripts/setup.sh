@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config clang libclang-rt-14-dev dpkg-dev desktop-file-utils appstream
   qt6-base-dev libgl-dev
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev
   fonts-wine fonts-dejavu-core locales
   xvfb xauth xdotool xclip x11-utils strace libxcb1-dev procps lintian qt6-translations-l10n
   dbus-daemon at-spi2-core orca python3-pyatspi openbox

@@ -138,11 +138,15 @@ TEST(ConversionState, TinyNegativeSineChoosesMinusJoiner) {
 // The trigonometric limit: the last single angle whose argument stays below 2^63 is converted,
 // the next one counts as sine = cosine = 0.
 TEST(TrigLimit, ArgumentReaching2To63) {
+    using vellorin::Extended;
+    const auto argumentReaches = [](float angle) {
+        const Extended r = vellorin::Pi() * Extended::FromFloat(angle) / Extended(180);
+        return CompareMagnitudes(r, vellorin::TrigLimit()) >= 0;
+    };
     float below = 5.3e20f;
-    while (vellorin::Pi * static_cast<long double>(below) / 180.0L >= vellorin::TrigLimit)
+    while (argumentReaches(below))
         below = std::nextafter(below, 0.0f);
-    while (vellorin::Pi * static_cast<long double>(std::nextafter(below, 1e30f)) / 180.0L <
-           vellorin::TrigLimit)
+    while (!argumentReaches(std::nextafter(below, 1e30f)))
         below = std::nextafter(below, 1e30f);
     const float at = std::nextafter(below, 1e30f);
 
