@@ -80,6 +80,64 @@ void BM_ConvertExpToAlg(benchmark::State& st) {
 }
 BENCHMARK(BM_ConvertExpToAlg);
 
+#if defined(__x86_64__) || defined(__i386__)
+// The baseline: the conversion as it was computed before the extended type, in the x87's
+// hardware long double with glibc's sincosl, atanl and sqrtl (correct only on x86, and with
+// glibc's last bits in the transcendentals). Same steps, same line.
+constexpr long double X87Pi = 0xC90FDAA22168C235p-62L;
+
+std::string X87AlgToExp(ConversionState& s, float re, float im) {
+    s.Re = re;
+    s.Im = im;
+    const long double x = s.Re, y = s.Im;
+    s.Modulus = static_cast<double>(std::sqrt(x * x + y * y));
+    const long double t = std::atan(y / x) * 180.0L / X87Pi;
+    s.AngleDeg = static_cast<double>(s.Re > 0 ? t : s.Im > 0 ? t + 180.0L : t - 180.0L);
+    std::string line = vellorin::FormatFixed(s.Modulus, s.Decimals, ",");
+    line += s.AngleDeg >= 0 ? " e^ j " : " e^-j ";
+    return line + vellorin::FormatFixed(std::fabs(s.AngleDeg), s.Decimals, ",");
+}
+
+std::string X87ExpToAlg(ConversionState& s, float modulus, float angle) {
+    s.Modulus = modulus;
+    s.AngleDeg = angle;
+    const long double r = X87Pi * static_cast<long double>(s.AngleDeg) / 180.0L;
+    long double sine = 0, cosine = 0;
+    if (std::fabs(r) < 0x1p63L) ::sincosl(r, &sine, &cosine);
+    s.Re = static_cast<double>(cosine * s.Modulus);
+    s.Im = static_cast<double>(sine * s.Modulus);
+    std::string line = vellorin::FormatFixed(s.Re, s.Decimals, ",");
+    line += s.Im >= 0 ? " +j " : " -j ";
+    return line + vellorin::FormatFixed(std::fabs(s.Im), s.Decimals, ",");
+}
+
+void BM_X87AlgToExp(benchmark::State& st) {
+    ConversionState state;
+    state.Decimals = 4;
+    float a = 3, b = 4;
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(X87AlgToExp(state, a, b));
+        a += 0.25f;
+        b -= 0.5f;
+        if (a > 1e4f) a = -1e4f;
+        if (b < -1e4f) b = 1e4f;
+    }
+}
+BENCHMARK(BM_X87AlgToExp);
+
+void BM_X87ExpToAlg(benchmark::State& st) {
+    ConversionState state;
+    state.Decimals = 4;
+    float a = 5, b = 0;
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(X87ExpToAlg(state, a, b));
+        b += 1.75f;
+        if (b > 720) b = -720;
+    }
+}
+BENCHMARK(BM_X87ExpToAlg);
+#endif
+
 // Prints the usual table, then the ratios that the README quotes.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -98,6 +156,8 @@ public:
         ratio("BM_FormatFixed", "BM_Snprintf");
         ratio("BM_ConvertAlgToExp", "BM_Snprintf");
         ratio("BM_ConvertExpToAlg", "BM_Snprintf");
+        ratio("BM_ConvertAlgToExp", "BM_X87AlgToExp");
+        ratio("BM_ConvertExpToAlg", "BM_X87ExpToAlg");
     }
 
 private:

@@ -12,18 +12,20 @@ namespace {
 using vellorin::Extended;
 using vellorin::FormatFixed;
 
+const Extended& HalfTurn() {
+    static const Extended degrees(180);
+    return degrees;
+}
+
 // Every step below is one extended operation, rounded to 64 bits, in the order written; a
 // stored slot is the extended result rounded once to double.
 std::string ExpToAlgebraic(ConversionState& s, float modulus, float angle,
                            std::string_view separator) {
     s.Modulus = modulus;
     s.AngleDeg = angle;
-    const Extended r = vellorin::Pi() * Extended::FromDouble(s.AngleDeg) / Extended(180);
+    const Extended r = vellorin::Pi() * Extended::FromDouble(s.AngleDeg) / HalfTurn();
     Extended sine, cosine;
-    if (CompareMagnitudes(r, vellorin::TrigLimit()) < 0) {
-        sine = Sin(r);
-        cosine = Cos(r);
-    }
+    if (CompareMagnitudes(r, vellorin::TrigLimit()) < 0) SinCos(r, sine, cosine);
     s.Re = (cosine * Extended::FromDouble(s.Modulus)).ToDouble();
     s.Im = (sine * Extended::FromDouble(s.Modulus)).ToDouble();
 
@@ -41,13 +43,13 @@ std::string AlgebraicToExp(ConversionState& s, float re, float im, std::string_v
     s.Modulus = Sqrt(x * x + y * y).ToDouble();
 
     if (s.Re != 0) {
-        const Extended t = Atan(y / x) * Extended(180) / vellorin::Pi();
+        const Extended t = Atan(y / x) * HalfTurn() / vellorin::Pi();
         if (s.Re > 0)
             s.AngleDeg = t.ToDouble();
         else if (s.Im > 0)
-            s.AngleDeg = (t + Extended(180)).ToDouble();
+            s.AngleDeg = (t + HalfTurn()).ToDouble();
         else if (s.Im < 0)
-            s.AngleDeg = (t - Extended(180)).ToDouble();
+            s.AngleDeg = (t - HalfTurn()).ToDouble();
         else
             s.AngleDeg = 180; // the negative real axis is +180, never -180
     } else if (s.Im > 0) {

@@ -45,6 +45,11 @@ public:
     friend Extended Sqrt(const Extended& x);
     friend Extended Sin(const Extended& x);
     friend Extended Cos(const Extended& x);
+    // Both at once, each rounded once: the cost of about one.
+    friend void SinCos(const Extended& x, Extended& sine, Extended& cosine);
+    // Evaluated first in double-double arithmetic (about 2^-95 relative error); MPFR decides
+    // whether that settles the rounding to 64 bits and computes the value itself when it does not,
+    // so the result is the exactly rounded one either way.
     friend Extended Atan(const Extended& x);
 
     // Rounded once to the nearest double, subnormals and infinities included.

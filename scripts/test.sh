@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: the number rules alone without Qt, the
-# fuzz targets for a short while, the whole suite under AddressSanitizer and
+# same cross-built for arm64 under qemu (with a case file compared byte for byte with this
+# machine's), the fuzz targets for a short while, the whole suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then the suite as shipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,6 +13,12 @@ cmake -S . -B build-noui -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLORIN_BUILD_UI=O
   -DVELLORIN_BUILD_BENCH=OFF >/dev/null
 cmake --build build-noui -j"$(nproc)"
 ctest --test-dir build-noui --output-on-failure -j"$(nproc)"
+
+cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLORIN_BUILD_UI=OFF -DVELLORIN_BUILD_BENCH=OFF \
+  -DVELLORIN_REFERENCE_CASES="$PWD/build/tests/engine_cases" >/dev/null
+cmake --build build-arm64 -j"$(nproc)"
+ctest --test-dir build-arm64 --output-on-failure -j"$(nproc)"
 
 scripts/fuzz.sh "${VELLORIN_FUZZ_SECONDS:-15}"
 

@@ -246,11 +246,51 @@ TEST(ExtendedTranscendentals, RoundedOnceFromA256BitReference) {
                               << ", reference " << Describe(reference);
         };
         if (trig) {
+            Extended sine, cosine;
+            SinCos(e, sine, cosine);
             check("sine", Sin(e), mpfr_sin);
             check("cosine", Cos(e), mpfr_cos);
+            check("sine of SinCos", sine, mpfr_sin);
+            check("cosine of SinCos", cosine, mpfr_cos);
         } else {
             check("arctangent", Atan(e), mpfr_atan);
         }
+    }
+    mpfr_clear(x);
+    mpfr_clear(wide);
+    EXPECT_EQ(mismatches, 0);
+}
+
+// The arguments the program itself makes: pi * angle / 180 for angles in whole and in tenths
+// of degrees, near multiples of pi/2 among them, and arctangents of ratios of singles.
+TEST(ExtendedTranscendentals, ArgumentsOfTheConversion) {
+    mpfr_t x, wide;
+    mpfr_init2(x, 64);
+    mpfr_init2(wide, 256);
+    int mismatches = 0;
+    const auto check = [&](const char* what, const Extended& argument, const Extended& ours,
+                           int (*function)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t)) {
+        mpfr_set_uj_2exp(x, argument.Significand(), argument.Exponent() - 64, MPFR_RNDN);
+        if (argument.IsNegative()) mpfr_neg(x, x, MPFR_RNDN);
+        function(wide, x, MPFR_RNDN);
+        const Extended reference = ReferenceRounding(wide);
+        if (ours != reference && ++mismatches <= 10)
+            ADD_FAILURE() << what << " of " << Describe(argument) << ": " << Describe(ours)
+                          << ", reference " << Describe(reference);
+    };
+    for (int tenths = -72000; tenths <= 72000; ++tenths) {
+        if (tenths == 0) continue;
+        const Extended r = vellorin::Pi() * Extended::FromFloat(tenths / 10.0f) / Extended(180);
+        Extended sine, cosine;
+        SinCos(r, sine, cosine);
+        check("sine", r, sine, mpfr_sin);
+        check("cosine", r, cosine, mpfr_cos);
+    }
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> part(-1000, 1000);
+    for (int i = 0; i < 50000; ++i) {
+        const Extended ratio = Extended::FromFloat(part(rng)) / Extended::FromFloat(part(rng));
+        check("arctangent", ratio, Atan(ratio), mpfr_atan);
     }
     mpfr_clear(x);
     mpfr_clear(wide);

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Writes a fixed-seed file of conversions, formattings and readings, one a line, so that two
+// machines can be compared byte for byte: engine_cases [COUNT] (COUNT of each, default 100000).
+#include "Conversion.h"
+#include "FormatFixed.h"
+#include "NumericText.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+
+namespace {
+
+std::mt19937_64 rng(20261215);
+
+float AnyFloat() {
+    if (rng() % 2) { // everyday magnitudes
+        const double mantissa = static_cast<double>(rng() % 2000001) / 1000.0 - 1000.0;
+        return static_cast<float>(mantissa * (rng() % 4 == 0 ? 1e-6 : 1.0));
+    }
+    float value;
+    do {
+        const auto bits = static_cast<std::uint32_t>(rng());
+        std::memcpy(&value, &bits, sizeof value);
+    } while (value != value || value - value != 0); // finite
+    return value;
+}
+
+double AnyDouble() {
+    double value;
+    do {
+        const std::uint64_t bits = rng();
+        std::memcpy(&value, &bits, sizeof value);
+    } while (value != value || value - value != 0);
+    return value;
+}
+
+std::string Digits(int most) {
+    std::string digits;
+    const int n = static_cast<int>(rng() % most);
+    for (int i = 0; i < n; ++i)
+        digits += static_cast<char>('0' + rng() % 10);
+    return digits;
+}
+
+std::string AnyText() {
+    // Each draw is a statement of its own: the order in which the operands of one expression
+    // are evaluated differs between compilers and machines.
+    if (rng() % 2) { // a number as the grammar has it: many digits, exponents near the edges
+        std::string text = rng() % 3 == 0 ? "-" : "";
+        text += Digits(30);
+        text += ",";
+        text += Digits(30);
+        if (rng() % 2) {
+            text += rng() % 2 ? "E-" : "E";
+            text += std::to_string(rng() % 60);
+        }
+        return text;
+    }
+    static const char* const pieces[] = {"0", "1", "9", "5", "00", ",", ".", "-", "+", "E",
+                                         "e", "E-", "E+", " ", "49", "999", "3",  "x"};
+    std::string text;
+    const int n = 1 + static_cast<int>(rng() % 12);
+    for (int i = 0; i < n; ++i)
+        text += pieces[rng() % (sizeof pieces / sizeof *pieces)];
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const long count = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 100000;
+    ConversionState state;
+    for (long i = 0; i < count; ++i) {
+        const int direction = static_cast<int>(rng() % 2);
+        const float first = AnyFloat(), second = AnyFloat();
+        state.Decimals = static_cast<std::int32_t>(rng() % 23) - 2;
+        const auto line = Convert(state, direction, first, second, ",");
+        std::printf("C %d %a %a %d | %s | %a %a %a %a\n", direction, first, second,
+                    state.Decimals, line->c_str(), state.Re, state.Im, state.Modulus,
+                    state.AngleDeg);
+    }
+    for (long i = 0; i < count; ++i) {
+        const double value = AnyDouble();
+        const auto decimals = static_cast<std::int32_t>(rng() % 28) - 2;
+        std::printf("F %a %d | %s\n", value, decimals,
+                    vellorin::FormatFixed(value, decimals, ".").c_str());
+    }
+    for (long i = 0; i < count; ++i) {
+        const std::string text = AnyText();
+        const NumberReading reading = ParseNumber(text, ",");
+        std::printf("P \"%s\" | %d %a\n", text.c_str(), static_cast<int>(reading.status),
+                    reading.value);
+    }
+    return 0;
+}
