@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Conversion.h"
-#include "Startup.h"
-#include "Unit1.h"
+#include "engine/Conversion.h"
+#include "ui/Startup.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
+
+using namespace vellorin;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

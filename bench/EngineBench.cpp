@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Conversion.h"
-#include "FormatFixed.h"
+#include "engine/Conversion.h"
+#include "engine/FormatFixed.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+using namespace vellorin;
 
 namespace {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "DecimalSeparator.h"
-#include "NumEdit.h"
-#include "NumericText.h"
+#include "platform/NumericText.h"
+#include "ui/DecimalSeparator.h"
+#include "ui/NumEdit.h"
 
 #include <QApplication>
 #include <QString>
@@ -10,6 +10,8 @@
 
 #include <random>
 #include <string>
+
+using namespace vellorin;
 
 // Reading long pasted texts: the time should grow linearly with the length.
 namespace {

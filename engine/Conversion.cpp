@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Conversion.h"
+#include "engine/Conversion.h"
 
-#include "Extended.h"
-#include "FormatFixed.h"
+#include "engine/Extended.h"
+#include "engine/FormatFixed.h"
 
 #include <cmath>
+
+namespace vellorin {
 
 namespace {
 
@@ -80,3 +82,5 @@ std::optional<std::string> Convert(ConversionState& state, int direction, float 
         return std::nullopt;
     }
 }
+
+} // namespace vellorin

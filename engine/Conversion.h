@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace vellorin {
+
 // The record every conversion reads and writes; it lives for the whole run.
 struct ConversionState {
     double Re = 0;
@@ -23,3 +25,5 @@ enum ConversionDirection : int { ExpToAlg = 0, AlgToExp = 1 };
 // decimal separator as UTF-8 text; state.Decimals must hold the count of decimals.
 std::optional<std::string> Convert(ConversionState& state, int direction, float first, float second,
                                    std::string_view separator);
+
+} // namespace vellorin

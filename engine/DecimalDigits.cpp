@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "DecimalDigits.h"
+#include "engine/DecimalDigits.h"
 
 #include <bit>
 #include <cassert>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Extended.h"
+#include "engine/Extended.h"
 
 #include <cmath>
 #include <cstdint>
@@ -137,9 +137,8 @@ Extended Extended::FromDouble(double value) {
 
 Extended Extended::FromParts(bool negative, std::uint64_t significand,
                              std::int32_t binaryExponent) {
-    Extended e = Rounded([&](mpfr_ptr r) {
-        return mpfr_set_uj_2exp(r, significand, binaryExponent, MPFR_RNDN);
-    });
+    Extended e = Rounded(
+        [&](mpfr_ptr r) { return mpfr_set_uj_2exp(r, significand, binaryExponent, MPFR_RNDN); });
     return negative ? -e : e;
 }
 
@@ -147,9 +146,8 @@ Extended Extended::FromDecimal(std::string_view digits, std::int64_t decimalExpo
     std::string text(digits);
     text += 'e';
     text += std::to_string(decimalExponent);
-    return Rounded([&](mpfr_ptr r) {
-        return mpfr_strtofr(r, text.c_str(), nullptr, 10, MPFR_RNDN);
-    });
+    return Rounded(
+        [&](mpfr_ptr r) { return mpfr_strtofr(r, text.c_str(), nullptr, 10, MPFR_RNDN); });
 }
 
 Extended operator+(const Extended& a, const Extended& b) {
@@ -326,7 +324,7 @@ struct SinCosTable {
     DoubleDouble cosOfPoint[TablePoints + 1];
     DoubleDouble sinCoefficient[SinCosSeriesTerms]; // (-1)^n / (2n + 1)!
     DoubleDouble cosCoefficient[SinCosSeriesTerms]; // (-1)^n / (2n)!
-    mpfr_t halfPi;                                   // 256 bits
+    mpfr_t halfPi;                                  // 256 bits
 };
 
 const SinCosTable& TrigTable() {
@@ -401,8 +399,7 @@ Extended Atan(const Extended& a) {
     // The fast road: |a| within 2^-300..2^300, as a double-double exactly (53 + 11 bits).
     if (a.kind_ == Extended::Kind::Finite && a.exponent_ > -300 && a.exponent_ < 300) {
         const double hi = std::ldexp(static_cast<double>(a.significand_ >> 11), a.exponent_ - 53);
-        const double lo =
-            std::ldexp(static_cast<double>(a.significand_ & 0x7FF), a.exponent_ - 64);
+        const double lo = std::ldexp(static_cast<double>(a.significand_ & 0x7FF), a.exponent_ - 64);
         Approximation y(AtanApproximation({hi, lo}));
         if (y.Settles()) {
             if (a.negative_) mpfr_neg(y.x, y.x, MPFR_RNDN);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FormatFixed.h"
+#include "engine/FormatFixed.h"
 
-#include "DecimalDigits.h"
+#include "engine/DecimalDigits.h"
 
 #include <cassert>
 #include <charconv>

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Conversion.h"
-#include "Shapes.h"
+#include "engine/Conversion.h"
+#include "fuzz/Shapes.h"
 
 #include <cstring>
+
+using namespace vellorin;
 
 // Input: two floats' bits, the direction, the count.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

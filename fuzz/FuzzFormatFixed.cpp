@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FormatFixed.h"
-#include "Shapes.h"
+#include "engine/FormatFixed.h"
+#include "fuzz/Shapes.h"
 
 #include <bit>
 #include <cstring>
+
+using namespace vellorin;
 
 // Input: 8 bytes of a double's bits, 4 bytes of the count, one byte choosing the separator.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "NumericText.h"
-#include "Shapes.h"
+#include "fuzz/Shapes.h"
+#include "platform/NumericText.h"
 
 #include <cerrno>
 #include <climits>
 #include <string>
+
+using namespace vellorin;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "NumericText.h"
-#include "Shapes.h"
+#include "fuzz/Shapes.h"
+#include "platform/NumericText.h"
 
 #include <cstring>
+
+using namespace vellorin;
 
 // Input: one byte choosing the separator, then the text.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

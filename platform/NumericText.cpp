@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "NumericText.h"
+#include "platform/NumericText.h"
 
-#include "Extended.h"
+#include "engine/Extended.h"
 
 #include <cassert>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+namespace vellorin {
 
 namespace {
 
@@ -141,3 +143,5 @@ std::string FormatGeneral(long double value, std::string_view separator) {
     out.append(digits, point);
     return out;
 }
+
+} // namespace vellorin

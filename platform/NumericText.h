@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace vellorin {
+
 enum class NumberStatus { Ok, Unparsable, Overflow };
 
 struct NumberReading {
@@ -25,3 +27,5 @@ std::optional<std::int32_t> ParseInteger(std::string_view text);
 // Returns value with at most 15 significant digits, trailing zeros removed: fixed-point from
 // 0.00001 up to 15 integer digits, scientific (1,5E20, 1E-6) outside that; requires value finite.
 std::string FormatGeneral(long double value, std::string_view separator);
+
+} // namespace vellorin

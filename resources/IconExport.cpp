@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AppIcon.h"
+#include "ui/AppIcon.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
+
+using namespace vellorin;
 
 // Writes the application icon as hicolor theme PNGs: <dir>/<N>x<N>/apps/vellorin3.png.
 int main(int argc, char* argv[]) {

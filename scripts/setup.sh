@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake make pkg-config clang libclang-rt-14-dev dpkg-dev desktop-file-utils appstream
+  g++ cmake make pkg-config clang clang-format libclang-rt-14-dev dpkg-dev desktop-file-utils
+  appstream
   qt6-base-dev libgl-dev
   libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev
   fonts-wine fonts-dejavu-core locales

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Accessibility.h"
-#include "Announcer.h"
-#include "DecimalSeparator.h"
-#include "ErrorBoxWatcher.h"
-#include "FormulaPicture.h"
-#include "NumEdit.h"
-#include "RadioGroup.h"
-#include "Unit1.h"
+#include "ui/Accessibility.h"
+#include "tests/ErrorBoxWatcher.h"
+#include "ui/Announcer.h"
+#include "ui/DecimalSeparator.h"
+#include "ui/FormulaPicture.h"
+#include "ui/NumEdit.h"
+#include "ui/RadioGroup.h"
+#include "ui/Unit1.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -24,6 +24,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+
+using namespace vellorin;
 
 Q_DECLARE_METATYPE(QAccessible::TextBoundaryType)
 
@@ -71,8 +73,8 @@ struct Unit {
 };
 
 char* toString(const Unit& unit) {
-    return QTest::toString(QStringLiteral("\"%1\" [%2, %3)").arg(unit.text).arg(unit.start).arg(
-        unit.end));
+    return QTest::toString(
+        QStringLiteral("\"%1\" [%2, %3)").arg(unit.text).arg(unit.start).arg(unit.end));
 }
 
 enum class Query { At, Before, After };
@@ -171,9 +173,9 @@ void AccessibilityTest::everyTextQueryAnswers() {
     QFETCH(QString, text);
     Watchdog watchdog(std::chrono::seconds(20));
     const int n = static_cast<int>(text.size());
-    for (QLineEdit* edit : {static_cast<QLineEdit*>(form_->NumEdit1),
-                            static_cast<QLineEdit*>(form_->NumEdit2), form_->Edit3,
-                            form_->ComboBox1->lineEdit()}) {
+    for (QLineEdit* edit :
+         {static_cast<QLineEdit*>(form_->NumEdit1), static_cast<QLineEdit*>(form_->NumEdit2),
+          form_->Edit3, form_->ComboBox1->lineEdit()}) {
         edit->setText(text);
         QAccessibleTextInterface* iface = TextOf(edit);
         QVERIFY2(iface, qPrintable(edit->objectName()));
@@ -204,8 +206,7 @@ void AccessibilityTest::everyTextQueryAnswers() {
                     QVERIFY2(at.text.isEmpty(), qPrintable(where));
                 }
                 // Neighbouring units touch: nothing is skipped, nothing read twice.
-                if (!at.text.isEmpty() && !before.text.isEmpty())
-                    QCOMPARE(before.end, at.start);
+                if (!at.text.isEmpty() && !before.text.isEmpty()) QCOMPARE(before.end, at.start);
                 if (!at.text.isEmpty() && !after.text.isEmpty()) QCOMPARE(after.start, at.end);
                 if (!at.text.isEmpty() && at.start > 0) QVERIFY(!before.text.isEmpty());
                 if (!at.text.isEmpty() && at.end < n) QVERIFY(!after.text.isEmpty());
@@ -224,28 +225,28 @@ void AccessibilityTest::unitsOfTheResultLine_data() {
     const QString line = QStringLiteral("5,0000 e^ j 53,1301");
     const auto word = QAccessible::WordBoundary;
     const auto character = QAccessible::CharBoundary;
-    QTest::newRow("word_at_start") << line << word << 0 << Unit{"", 0, 0}
-                                   << Unit{"5,0000 ", 0, 7} << Unit{"e^ ", 7, 10};
-    QTest::newRow("word_on_its_blank") << line << word << 6 << Unit{"", 0, 0}
-                                       << Unit{"5,0000 ", 0, 7} << Unit{"e^ ", 7, 10};
+    QTest::newRow("word_at_start")
+        << line << word << 0 << Unit{"", 0, 0} << Unit{"5,0000 ", 0, 7} << Unit{"e^ ", 7, 10};
+    QTest::newRow("word_on_its_blank")
+        << line << word << 6 << Unit{"", 0, 0} << Unit{"5,0000 ", 0, 7} << Unit{"e^ ", 7, 10};
     QTest::newRow("word_in_the_middle") << line << word << 10 << Unit{"e^ ", 7, 10}
                                         << Unit{"j ", 10, 12} << Unit{"53,1301", 12, 19};
     // Orca's word navigation asks at the caret at the end: Qt 6.4 never answered this.
-    QTest::newRow("word_at_the_end") << line << word << 19 << Unit{"j ", 10, 12}
-                                     << Unit{"53,1301", 12, 19} << Unit{"", 19, 19};
-    QTest::newRow("word_past_the_end") << line << word << 20 << Unit{"", 19, 19}
-                                       << Unit{"", 19, 19} << Unit{"", 19, 19};
+    QTest::newRow("word_at_the_end")
+        << line << word << 19 << Unit{"j ", 10, 12} << Unit{"53,1301", 12, 19} << Unit{"", 19, 19};
+    QTest::newRow("word_past_the_end")
+        << line << word << 20 << Unit{"", 19, 19} << Unit{"", 19, 19} << Unit{"", 19, 19};
     QTest::newRow("leading_blanks") << QStringLiteral("  -3") << word << 1 << Unit{"", 0, 0}
                                     << Unit{"  ", 0, 2} << Unit{"-3", 2, 4};
-    QTest::newRow("char_at_the_end") << line << character << 19 << Unit{"1", 18, 19}
-                                     << Unit{"", 19, 19} << Unit{"", 19, 19};
-    QTest::newRow("char_before_the_start") << line << character << -1 << Unit{"", 0, 0}
-                                           << Unit{"", 0, 0} << Unit{"", 0, 0};
+    QTest::newRow("char_at_the_end")
+        << line << character << 19 << Unit{"1", 18, 19} << Unit{"", 19, 19} << Unit{"", 19, 19};
+    QTest::newRow("char_before_the_start")
+        << line << character << -1 << Unit{"", 0, 0} << Unit{"", 0, 0} << Unit{"", 0, 0};
     QTest::newRow("char_in_a_surrogate_pair")
         << QStringLiteral("1😀2") << character << 2 << Unit{"1", 0, 1}
         << Unit{QStringLiteral("😀"), 1, 3} << Unit{"2", 3, 4};
-    QTest::newRow("line_is_the_text") << line << QAccessible::LineBoundary << 19
-                                      << Unit{"", 0, 0} << Unit{line, 0, 19} << Unit{"", 19, 19};
+    QTest::newRow("line_is_the_text") << line << QAccessible::LineBoundary << 19 << Unit{"", 0, 0}
+                                      << Unit{line, 0, 19} << Unit{"", 19, 19};
     QTest::newRow("empty_text") << QString() << word << 0 << Unit{"", 0, 0} << Unit{"", 0, 0}
                                 << Unit{"", 0, 0};
 }
@@ -338,8 +339,7 @@ void AccessibilityTest::everyFocusableControlNamed() {
     QCOMPARE(Name(form_->Edit3), QStringLiteral("Результаты перевода"));
     QCOMPARE(Name(form_->Button1), QStringLiteral("Перевести"));
     QCOMPARE(Name(form_->RadioGroup1), QStringLiteral("Направление перевода"));
-    QCOMPARE(Name(form_->RadioGroup1->Item(1)),
-             QStringLiteral("с алгебраической в показательную"));
+    QCOMPARE(Name(form_->RadioGroup1->Item(1)), QStringLiteral("с алгебраической в показательную"));
     for (QWidget* w : form_->findChildren<QWidget*>()) {
         if (w->focusPolicy() == Qt::NoFocus || !w->isVisible() || w->focusProxy()) continue;
         if (w == form_->ComboBox1->lineEdit()) continue; // named by the box

@@ -2,9 +2,9 @@
 
 // Writes a fixed-seed file of conversions, formattings and readings, one a line, so that two
 // machines can be compared byte for byte: engine_cases [COUNT] (COUNT of each, default 100000).
-#include "Conversion.h"
-#include "FormatFixed.h"
-#include "NumericText.h"
+#include "engine/Conversion.h"
+#include "engine/FormatFixed.h"
+#include "platform/NumericText.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -12,6 +12,8 @@
 #include <cstring>
 #include <random>
 #include <string>
+
+using namespace vellorin;
 
 namespace {
 
@@ -61,8 +63,8 @@ std::string AnyText() {
         }
         return text;
     }
-    static const char* const pieces[] = {"0", "1", "9", "5", "00", ",", ".", "-", "+", "E",
-                                         "e", "E-", "E+", " ", "49", "999", "3",  "x"};
+    static const char* const pieces[] = {"0", "1", "9",  "5",  "00", ",",  ".",   "-", "+",
+                                         "E", "e", "E-", "E+", " ",  "49", "999", "3", "x"};
     std::string text;
     const int n = 1 + static_cast<int>(rng() % 12);
     for (int i = 0; i < n; ++i)
@@ -80,9 +82,8 @@ int main(int argc, char* argv[]) {
         const float first = AnyFloat(), second = AnyFloat();
         state.Decimals = static_cast<std::int32_t>(rng() % 23) - 2;
         const auto line = Convert(state, direction, first, second, ",");
-        std::printf("C %d %a %a %d | %s | %a %a %a %a\n", direction, first, second,
-                    state.Decimals, line->c_str(), state.Re, state.Im, state.Modulus,
-                    state.AngleDeg);
+        std::printf("C %d %a %a %d | %s | %a %a %a %a\n", direction, first, second, state.Decimals,
+                    line->c_str(), state.Re, state.Im, state.Modulus, state.AngleDeg);
     }
     for (long i = 0; i < count; ++i) {
         const double value = AnyDouble();

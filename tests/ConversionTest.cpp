@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Conversion.h"
-#include "Extended.h"
+#include "engine/Conversion.h"
+#include "engine/Extended.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+using namespace vellorin;
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Extended.h"
+#include "engine/Extended.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 #define MPFR_USE_INTMAX_T
 #include <gmp.h>
 #include <mpfr.h>
+
+using namespace vellorin;
 
 using vellorin::Extended;
 
@@ -234,8 +236,7 @@ TEST(ExtendedTranscendentals, RoundedOnceFromA256BitReference) {
         const Extended e = FromFields(f);
         if (e.IsInfinite()) continue;
         // The same value in MPFR, exactly.
-        mpfr_set_uj_2exp(x, f.significand, (f.biased == 0 ? 1 : f.biased) - 16383 - 63,
-                         MPFR_RNDN);
+        mpfr_set_uj_2exp(x, f.significand, (f.biased == 0 ? 1 : f.biased) - 16383 - 63, MPFR_RNDN);
         if (f.negative) mpfr_neg(x, x, MPFR_RNDN);
         const auto check = [&](const char* what, const Extended& ours,
                                int (*function)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t)) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FormatFixed.h"
+#include "engine/FormatFixed.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,8 @@
 #include <cstring>
 #include <random>
 #include <string>
+
+using namespace vellorin;
 
 using vellorin::FormatFixed;
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "DecimalSeparator.h"
-#include "ErrorBox.h"
-#include "ErrorBoxWatcher.h"
-#include "FormulaPicture.h"
-#include "KeyTyping.h"
-#include "NumEdit.h"
-#include "RadioGroup.h"
-#include "Startup.h"
-#include "Unit1.h"
+#include "tests/ErrorBoxWatcher.h"
+#include "tests/KeyTyping.h"
+#include "ui/DecimalSeparator.h"
+#include "ui/ErrorBox.h"
+#include "ui/FormulaPicture.h"
+#include "ui/NumEdit.h"
+#include "ui/RadioGroup.h"
+#include "ui/Startup.h"
+#include "ui/Unit1.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -16,13 +16,15 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
 #include <random>
+
+using namespace vellorin;
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -513,8 +515,8 @@ void MainWindowTest::longResultShowsItsStart() {
 // Every control's context menu speaks Russian; a number field's promises no shortcut it refuses.
 void MainWindowTest::contextMenusInRussian() {
     const QRegularExpression cyrillic(QStringLiteral("[А-Яа-яЁё]"));
-    for (QLineEdit* edit : {static_cast<QLineEdit*>(form_->NumEdit1), form_->Edit3,
-                            form_->ComboBox1->lineEdit()}) {
+    for (QLineEdit* edit :
+         {static_cast<QLineEdit*>(form_->NumEdit1), form_->Edit3, form_->ComboBox1->lineEdit()}) {
         edit->setText(QStringLiteral("12"));
         edit->setFocus();
         QContextMenuEvent event(QContextMenuEvent::Keyboard, edit->rect().center(),
@@ -561,7 +563,8 @@ long Ink(const QFont& font, const QString& text) {
     painter.end();
     long ink = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) ink += 255 - qGray(image.pixel(x, y));
+        for (int x = 0; x < image.width(); ++x)
+            ink += 255 - qGray(image.pixel(x, y));
     return ink;
 }
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Conversion.h"
-#include "DecimalSeparator.h"
-#include "ErrorBoxWatcher.h"
-#include "KeyTyping.h"
-#include "NumEdit.h"
-#include "NumericText.h"
-#include "RadioGroup.h"
-#include "Unit1.h"
+#include "engine/Conversion.h"
+#include "platform/NumericText.h"
+#include "tests/ErrorBoxWatcher.h"
+#include "tests/KeyTyping.h"
+#include "ui/DecimalSeparator.h"
+#include "ui/NumEdit.h"
+#include "ui/RadioGroup.h"
+#include "ui/Unit1.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -17,6 +17,8 @@
 #include <QtTest>
 
 #include <random>
+
+using namespace vellorin;
 
 // Random keys, characters, pastes and clicks on the real window; after every event the window
 // must still be in a state its handlers can produce. VELLORIN_MONKEY_SEED and

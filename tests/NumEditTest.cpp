@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "NumEdit.h"
-#include "DecimalSeparator.h"
-#include "Errors.h"
-#include "KeyTyping.h"
+#include "ui/NumEdit.h"
+#include "tests/KeyTyping.h"
+#include "ui/DecimalSeparator.h"
+#include "ui/Errors.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +11,8 @@
 #include <QtTest>
 
 #include <cmath>
+
+using namespace vellorin;
 
 class NumEditTest : public QObject {
     Q_OBJECT
@@ -149,9 +151,9 @@ void NumEditTest::keyDownComesBeforeTheCharacter() {
     QTest::keyClick(edit_, Qt::Key_Escape);
     const QList<QPair<int, QString>> expected = {{'5', QString()},
                                                  {'A', QStringLiteral("5")},
-                                                 {VK_RETURN, QStringLiteral("5")},
-                                                 {VK_RETURN, QStringLiteral("5")},
-                                                 {VK_ESCAPE, QStringLiteral("5")}};
+                                                 {Code(VirtualKey::Return), QStringLiteral("5")},
+                                                 {Code(VirtualKey::Return), QStringLiteral("5")},
+                                                 {Code(VirtualKey::Escape), QStringLiteral("5")}};
     QCOMPARE(seen, expected);
 }
 

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Accessibility.h"
+#include "ui/Accessibility.h"
 
-#include "Announcer.h"
-#include "FormulaPicture.h"
-#include "LineEditAccessible.h"
-#include "Unit1.h"
+#include "ui/Announcer.h"
+#include "ui/FormulaPicture.h"
+#include "ui/LineEditAccessible.h"
+#include "ui/Unit1.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+
+namespace vellorin {
 
 namespace {
 
@@ -72,3 +74,5 @@ void InstallAccessibleInterfaces() {
     QAccessible::installUpdateHandler(&Update);
     qApp->installEventFilter(new FocusMoves(qApp));
 }
+
+} // namespace vellorin

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Announcer.h"
+#include "ui/Announcer.h"
+
+namespace vellorin {
 
 TAnnouncer::TAnnouncer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Announcer"));
@@ -16,3 +18,5 @@ void TAnnouncer::Announce(const QString& message) {
     setAccessibleName(message);
     show();
 }
+
+} // namespace vellorin

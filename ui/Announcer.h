@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+namespace vellorin {
+
 // An invisible notification that screen readers speak whenever it appears: how the window tells
 // a user who cannot see it what just happened (a result, cleared fields, a new direction)
 // without moving the focus. Orca speaks a notification as it is shown; a name or description
@@ -17,3 +19,5 @@ public:
     // Has screen readers speak message now; the last message stays readable as its name.
     void Announce(const QString& message);
 };
+
+} // namespace vellorin

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AppIcon.h"
+#include "ui/AppIcon.h"
 
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+
+namespace vellorin {
 
 namespace {
 
@@ -70,3 +72,5 @@ public:
 QIcon MakeAppIcon() {
     return QIcon(new AppIconEngine);
 }
+
+} // namespace vellorin

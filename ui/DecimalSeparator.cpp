@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "DecimalSeparator.h"
+#include "ui/DecimalSeparator.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLocale>
+
+namespace vellorin {
 
 namespace {
 
@@ -40,3 +42,5 @@ bool DecimalSeparator::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::LocaleChange) ReadFromSystem();
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace vellorin

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace vellorin {
+
 // The decimal separator of the user's regional settings, "." when they give none. Read at
 // start-up and again whenever the application hears that the locale changed.
 class DecimalSeparator : public QObject {
@@ -31,3 +33,5 @@ protected:
 private:
     using QObject::QObject;
 };
+
+} // namespace vellorin

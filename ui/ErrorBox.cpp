@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ErrorBox.h"
+#include "ui/ErrorBox.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+
+namespace vellorin {
 
 QString ApplicationTitleFromPath(const QString& executablePath) {
     QString name = QFileInfo(executablePath).fileName();
@@ -27,3 +29,5 @@ void ShowErrorBox(const std::exception& failure) {
                     QApplication::activeWindow());
     box.exec();
 }
+
+} // namespace vellorin

@@ -6,6 +6,8 @@
 
 #include <exception>
 
+namespace vellorin {
+
 // Returns the application title for an executable path: the file name cut at its first "."
 // with every character after the first in lower case.
 QString ApplicationTitleFromPath(const QString& executablePath);
@@ -28,3 +30,5 @@ template <class Handler> void RunHandler(Handler&& handler) {
         ShowErrorBox(failure);
     }
 }
+
+} // namespace vellorin

@@ -4,6 +4,8 @@
 
 #include <QFont>
 
+namespace vellorin {
+
 // Returns the window's typeface at a design pixel size (96 dpi; Qt's device-independent pixels
 // scale it with the screen), falling back to a sans font where Tahoma is missing.
 inline QFont Tahoma(int pixelSize, bool bold = false) {
@@ -18,3 +20,5 @@ inline QFont Tahoma(int pixelSize, bool bold = false) {
 inline QFont WindowFont() {
     return Tahoma(11);
 }
+
+} // namespace vellorin

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FormulaPicture.h"
+#include "ui/FormulaPicture.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 
 #include <vector>
+
+namespace vellorin {
 
 namespace {
 
@@ -64,3 +66,5 @@ void FormulaPicture::paintEvent(QPaintEvent*) {
         x += QFontMetricsF(font).horizontalAdvance(piece.text);
     }
 }
+
+} // namespace vellorin

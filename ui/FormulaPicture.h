@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+namespace vellorin {
+
 // One of the two formula pictures, drawn as black serif lettering on white so that it stays
 // sharp at any screen scale.
 class FormulaPicture : public QWidget {
@@ -27,3 +29,5 @@ protected:
 private:
     Formula formula_;
 };
+
+} // namespace vellorin

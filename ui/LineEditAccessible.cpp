@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "LineEditAccessible.h"
+#include "ui/LineEditAccessible.h"
 
 #include <QLineEdit>
 #include <QVariant>
 
 #include <algorithm>
+
+namespace vellorin {
 
 namespace {
 
@@ -34,9 +36,11 @@ Range UnitAt(const QString& text, QAccessible::TextBoundaryType boundary, int p)
     }
     case QAccessible::WordBoundary: {
         int start = p;
-        while (!IsWordStart(text, start)) --start;
+        while (!IsWordStart(text, start))
+            --start;
         int end = p + 1;
-        while (end < n && !IsWordStart(text, end)) ++end;
+        while (end < n && !IsWordStart(text, end))
+            ++end;
         return {start, end};
     }
     case QAccessible::SentenceBoundary:
@@ -69,8 +73,7 @@ QLineEdit* TLineEditAccessible::lineEdit() const {
 QString TLineEditAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Value) return lineEdit()->text();
     QString result = QAccessibleWidget::text(t);
-    if (result.isEmpty() && t == QAccessible::Description)
-        result = lineEdit()->placeholderText();
+    if (result.isEmpty() && t == QAccessible::Description) result = lineEdit()->placeholderText();
     return result;
 }
 
@@ -150,9 +153,9 @@ QString TLineEditAccessible::Unit(int offset, QAccessible::TextBoundaryType boun
     if (offset < 0 || offset > n || n == 0) return Answer(all, none, startOffset, endOffset);
 
     // The caret at the end of the text: no character there, but the last unit of the others.
-    Range unit = offset < n                                ? UnitAt(all, boundary, offset)
+    Range unit = offset < n                              ? UnitAt(all, boundary, offset)
                  : boundary == QAccessible::CharBoundary ? Range{n, n}
-                                                           : UnitAt(all, boundary, n - 1);
+                                                         : UnitAt(all, boundary, n - 1);
     if (step < 0) {
         if (unit.start == 0) return Answer(all, {0, 0}, startOffset, endOffset);
         unit = UnitAt(all, boundary, unit.start - 1);
@@ -230,3 +233,5 @@ void TLineEditAccessible::replaceText(int startOffset, int endOffset, const QStr
     endOffset = std::clamp(endOffset, startOffset, n);
     lineEdit()->setText(all.left(startOffset) + text + all.mid(endOffset));
 }
+
+} // namespace vellorin

@@ -6,6 +6,8 @@
 
 class QLineEdit;
 
+namespace vellorin {
+
 // What a screen reader sees of a single-line field (the number fields, the result line, the
 // decimals box's text): an editable or read-only text with its name, value, caret and selection.
 //
@@ -65,3 +67,5 @@ private:
     QString Unit(int offset, QAccessible::TextBoundaryType boundary, int step, int* startOffset,
                  int* endOffset) const;
 };
+
+} // namespace vellorin

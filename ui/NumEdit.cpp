@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "NumEdit.h"
+#include "ui/NumEdit.h"
 
-#include "DecimalSeparator.h"
-#include "Errors.h"
-#include "NumericText.h"
+#include "platform/NumericText.h"
+#include "ui/DecimalSeparator.h"
+#include "ui/Errors.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -13,20 +13,22 @@
 #include <limits>
 #include <optional>
 
+namespace vellorin {
+
 namespace {
 
 int VirtualKeyOf(const QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return VK_RETURN;
+        return Code(VirtualKey::Return);
     case Qt::Key_Escape:
-        return VK_ESCAPE;
+        return Code(VirtualKey::Escape);
     case Qt::Key_Backspace:
-        return VK_BACK;
+        return Code(VirtualKey::Back);
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        return VK_TAB;
+        return Code(VirtualKey::Tab);
     default:
         // Digits and Latin letters share their codes with ASCII; others pass as Qt's key code.
         return event->key();
@@ -126,3 +128,5 @@ void TNumEdit::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
 }
+
+} // namespace vellorin

@@ -4,8 +4,15 @@
 
 #include <QLineEdit>
 
-// Virtual-key codes that the key-down handlers compare against.
-enum VirtualKey : int { VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_ESCAPE = 27 };
+namespace vellorin {
+
+// Virtual-key codes that the key-down handlers compare against: the keys that type a control
+// character carry its code; digits and Latin letters their ASCII capital; others Qt's key code.
+enum class VirtualKey : int { Back = 8, Tab = 9, Return = 13, Escape = 27 };
+
+constexpr int Code(VirtualKey key) {
+    return static_cast<int>(key);
+}
 
 // A single-line field that lets the keyboard type only what can make up a decimal number and
 // reads its text as a single-precision number.
@@ -36,3 +43,5 @@ protected:
 private:
     float numb_ = 0;
 };
+
+} // namespace vellorin

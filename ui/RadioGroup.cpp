@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "RadioGroup.h"
+#include "ui/RadioGroup.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QRadioButton>
 
 #include <algorithm>
+
+namespace vellorin {
 
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
@@ -82,3 +84,5 @@ void TRadioGroup::LayOutItems() {
         Item(i)->setGeometry(area.left() + 8, area.top() + i * rowHeight, area.width() - 12,
                              rowHeight);
 }
+
+} // namespace vellorin

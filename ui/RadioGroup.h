@@ -8,6 +8,8 @@
 class QButtonGroup;
 class QRadioButton;
 
+namespace vellorin {
+
 // A captioned group of radio buttons in one column; the selected item's index is its value.
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
@@ -35,3 +37,5 @@ private:
 
     QButtonGroup* buttons_;
 };
+
+} // namespace vellorin

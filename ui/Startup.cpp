@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Startup.h"
+#include "ui/Startup.h"
 
-#include "Accessibility.h"
-#include "AppIcon.h"
-#include "DecimalSeparator.h"
-#include "ErrorBox.h"
-#include "Fonts.h"
+#include "ui/Accessibility.h"
+#include "ui/AppIcon.h"
+#include "ui/DecimalSeparator.h"
+#include "ui/ErrorBox.h"
+#include "ui/Fonts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QTranslator>
 #include <QWidget>
+
+namespace vellorin {
 
 namespace {
 
@@ -95,3 +97,5 @@ void ShowCentred(QWidget& window) {
     // Without a window manager nothing gives the window the keyboard.
     window.activateWindow();
 }
+
+} // namespace vellorin

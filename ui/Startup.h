@@ -4,9 +4,13 @@
 
 class QWidget;
 
+namespace vellorin {
+
 // Prepares the application before its window is created: the regional decimal separator and
 // its changes, the Tahoma fonts, the icon, the name and version.
 void InitialiseApplication();
 
 // Shows the window centred on its screen.
 void ShowCentred(QWidget& window);
+
+} // namespace vellorin

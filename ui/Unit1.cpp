@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "Announcer.h"
-#include "DecimalSeparator.h"
-#include "ErrorBox.h"
-#include "Errors.h"
-#include "Fonts.h"
-#include "FormulaPicture.h"
-#include "NumEdit.h"
-#include "NumericText.h"
-#include "RadioGroup.h"
+#include "platform/NumericText.h"
+#include "ui/Announcer.h"
+#include "ui/DecimalSeparator.h"
+#include "ui/ErrorBox.h"
+#include "ui/Errors.h"
+#include "ui/Fonts.h"
+#include "ui/FormulaPicture.h"
+#include "ui/NumEdit.h"
+#include "ui/RadioGroup.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+namespace vellorin {
 
 namespace {
 
@@ -153,10 +155,10 @@ void TForm1::FormCreate() {
 
 void TForm1::NameFields() {
     const bool algebraicToExp = RadioGroup1->ItemIndex() == AlgToExp;
-    const QString first = algebraicToExp ? QStringLiteral("A, действительная часть")
-                                         : QStringLiteral("A, модуль");
-    const QString second = algebraicToExp ? QStringLiteral("B, мнимая часть")
-                                          : QStringLiteral("B, угол в градусах");
+    const QString first =
+        algebraicToExp ? QStringLiteral("A, действительная часть") : QStringLiteral("A, модуль");
+    const QString second =
+        algebraicToExp ? QStringLiteral("B, мнимая часть") : QStringLiteral("B, угол в градусах");
     // Orca speaks a field by the name of its label.
     Label1->setAccessibleName(first);
     NumEdit1->setAccessibleName(first);
@@ -222,16 +224,16 @@ void TForm1::RunConversion() {
 }
 
 void TForm1::NumEdit1KeyDown(int key) {
-    if (key == VK_RETURN && !NumEdit1->text().isEmpty())
+    if (key == Code(VirtualKey::Return) && !NumEdit1->text().isEmpty())
         NumEdit2->setFocus();
     else
         NumEdit1->setFocus();
-    if (key == VK_ESCAPE) ClearFields();
+    if (key == Code(VirtualKey::Escape)) ClearFields();
 }
 
 void TForm1::NumEdit2KeyDown(int key) {
-    if (key == VK_RETURN && !NumEdit2->text().isEmpty()) RunConversion();
-    if (key == VK_ESCAPE) ClearFields();
+    if (key == Code(VirtualKey::Return) && !NumEdit2->text().isEmpty()) RunConversion();
+    if (key == Code(VirtualKey::Escape)) ClearFields();
 }
 
 void TForm1::ClearFields() {
@@ -241,3 +243,5 @@ void TForm1::ClearFields() {
     NumEdit1->setFocus();
     Announcer->Announce(QStringLiteral("Поля очищены"));
 }
+
+} // namespace vellorin

@@ -2,16 +2,19 @@
 
 #pragma once
 
-#include "Conversion.h"
+#include "engine/Conversion.h"
 
 #include <QWidget>
 
-class FormulaPicture;
 class QComboBox;
-class TAnnouncer;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace vellorin {
+
+class FormulaPicture;
+class TAnnouncer;
 class TNumEdit;
 class TRadioGroup;
 
@@ -63,3 +66,5 @@ private:
     ConversionState& state_;
     bool activated_ = false;
 };
+
+} // namespace vellorin

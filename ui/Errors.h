@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace vellorin {
+
 // The conversion failures that end a running handler and reach the application's error box.
 // Messages are UTF-8.
 
@@ -19,3 +21,5 @@ class EOverflow : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+} // namespace vellorin
