@@ -59,8 +59,7 @@ bool TypedLanguage(const QString& text, const QString& separator) {
 
 class Monkey {
 public:
-    Monkey(TForm1& form, ConversionState& state, quint64 seed)
-        : form_(form), state_(state), rng_(seed) {}
+    Monkey(TForm1& form, quint64 seed) : form_(form), rng_(seed) {}
 
     template <class Seq> auto Pick(const Seq& items) -> decltype(items[0]) {
         return items[rng_() % items.size()];
@@ -155,7 +154,6 @@ private:
     }
 
     TForm1& form_;
-    ConversionState& state_;
     std::mt19937_64 rng_;
 };
 
@@ -183,7 +181,7 @@ void MonkeyTest::randomEvents() {
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     ErrorBoxWatcher boxes(0);
-    Monkey monkey(form, state, seed);
+    Monkey monkey(form, seed);
 
     TNumEdit* fields[] = {form.NumEdit1, form.NumEdit2};
     bool pasted[] = {false, false}; // text that did not come through the filter

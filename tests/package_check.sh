@@ -8,6 +8,8 @@ if [ -z "${VELLORIN_SANDBOX:-}" ]; then
   exec "$(dirname "$0")/../scripts/sandbox.sh" 200 "$0" "$@"
 fi
 build=$1
+version=$2     # the project's, one source for all that names it
+description=$3
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 fail() { echo "package check: $*"; exit 1; }
@@ -27,7 +29,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libqt6gui6 qt6-qpa-plugins qt6-translations-l10n fonts-wine; do
   grep -q "$package" <<<"$depends" || fail "no dependency on $package: $depends"
 done
-[ "$(dpkg-deb -f "$deb" Version)" = 3.0.3.20 ] || fail "version"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version"
 
 desktop=$root/usr/share/applications/vellorin3.desktop
 metainfo=$root/usr/share/metainfo/io.github.vellorin.vellorin3.metainfo.xml
@@ -37,6 +39,11 @@ appstreamcli validate --pedantic --no-net "$metainfo" | grep -qx '✔ Validation
 grep -q '<launchable type="desktop-id">vellorin3.desktop</launchable>' "$metainfo" ||
   fail "metainfo does not launch the desktop entry"
 grep -q '^Comment\[ru\]=' "$desktop" || fail "no Russian comment"
+grep -qx "GenericName\[ru\]=$description" "$desktop" || fail "desktop entry description"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo version"
+grep -q "<summary xml:lang=\"ru\">$description</summary>" "$metainfo" || fail "metainfo summary"
+[ "$(zcat "$root/usr/share/doc/vellorin3/changelog.gz" | head -1 | sed 's/.*(\(.*\)).*/\1/')" = "$version" ] ||
+  fail "changelog version"
 grep -q '^Categories=Education;Math;$' "$desktop" || fail "categories"
 
 program=$(sed -n 's/^Exec=//p' "$desktop")
@@ -48,7 +55,11 @@ for size in 16 32 48; do
   [ -f "$png" ] || fail "no ${size}px icon"
   [ "$(png_width "$png")" = "$size" ] || fail "$png is not $size pixels wide"
 done
-[ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon"
+svg=$root/usr/share/icons/hicolor/scalable/apps/$icon.svg
+[ -f "$svg" ] || fail "no scalable icon"
+/usr/bin/python3 -c 'import sys, xml.dom.minidom as m; d = m.parse(sys.argv[1]).documentElement
+sys.exit(d.tagName != "svg" or d.getAttribute("viewBox") != "0 0 48 48")' "$svg" ||
+  fail "the scalable icon is not a 48-unit SVG drawing"
 
 # The installed program starts and stays up until it is stopped.
 status=0

@@ -34,7 +34,9 @@ void DecimalSeparator::Set(const QString& separator) {
 }
 
 void DecimalSeparator::WatchLocaleChanges() {
+    // One watcher for the application, however often this is called.
     auto* app = QCoreApplication::instance();
+    if (app->findChild<DecimalSeparator*>(QString(), Qt::FindDirectChildrenOnly)) return;
     app->installEventFilter(new DecimalSeparator(app));
 }
 

@@ -24,7 +24,7 @@ public:
     // Puts a separator in force; an empty one counts as ".".
     static void Set(const QString& separator);
     // Re-reads the separator on every locale change the application receives; requires a
-    // QCoreApplication.
+    // QCoreApplication. Calling it again changes nothing.
     static void WatchLocaleChanges();
 
 protected:

@@ -19,7 +19,6 @@ public:
 
     FormulaPicture(Formula formula, QWidget* parent = nullptr);
 
-    Formula Shown() const { return formula_; }
     // Returns the formula in words, for screen readers.
     QString Spoken() const;
 

@@ -25,7 +25,9 @@ public:
     // Returns the text as a single-precision number; unparsable text is cleared and reads as 0.
     // Throws EOverflow, leaving the text, when the value lies beyond the single range.
     float Numb();
-    // Stores value and shows it in the general format.
+    // Stores value and shows it in the general format. The window never writes a field's number,
+    // it reads the text; writing belongs to the field's interface all the same, as a reusable
+    // number field's published value.
     void SetNumb(float value);
 
     // Returns whether the keystroke filter lets `typed` into a field holding `text`.
@@ -41,7 +43,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    float numb_ = 0;
+    float numb_ = 0; // the value last written through SetNumb
 };
 
 } // namespace vellorin

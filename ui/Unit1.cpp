@@ -211,6 +211,8 @@ void TForm1::RunConversion() {
     state_.Decimals = *decimals;
 
     const int direction = RadioGroup1->ItemIndex();
+    // Not redundant: with no direction selected nothing is read, and reading a field has effects
+    // of its own (unparsable text is cleared, an overflow ends the handler).
     if (direction == ExpToAlg || direction == AlgToExp) {
         const float first = NumEdit1->Numb();
         const float second = NumEdit2->Numb();
