@@ -165,6 +165,9 @@ ScaledValue Scale(u64 m, int e, int s) {
         return {static_cast<u64>(n >> sh), CompareHalf(n & (unit - 1), unit)};
     }
     if (s < 0 && e <= 73 && -s <= 38) {
+        // Safe: s < 0 only for values of 10^18 and more, so with m < 2^53 the exponent e is
+        // positive; m shifted by at most 73 stays below 2^126 and 10^38 < 2^127, so the
+        // dividend, the divisor and twice the remainder (in CompareHalf) all fit in 128 bits.
         const u128 n = static_cast<u128>(m) << e;
         const u128 unit = Pow10_128.v[-s];
         return {static_cast<u64>(n / unit), CompareHalf(n % unit, unit)};
@@ -206,16 +209,19 @@ DecimalDigits ExactDigits18(double value) {
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     const u64 fraction = bits & ((u64{1} << 52) - 1);
     const u64 m = biased ? fraction | (u64{1} << 52) : fraction;
-    const int e = (biased ? biased : 1) - 1075;
+    // value = m * 2^e: the exponent bias 1023 and the 52 fraction bits below the point.
+    constexpr int BinaryScale = 1023 + 52;
+    const int e = (biased ? biased : 1) - BinaryScale;
 
     // 10^(E-1) <= |value| < 10^E; the estimate from the binary magnitude is E or E - 1.
+    constexpr double Log10Of2 = 0.30102999566398120;
     const int top = e + static_cast<int>(std::bit_width(m)) - 1;
-    int exponent = static_cast<int>(std::floor(top * 0.30102999566398120)) + 1;
-    ScaledValue r = Scale(m, e, 18 - exponent);
+    int exponent = static_cast<int>(std::floor(top * Log10Of2)) + 1;
+    ScaledValue r = Scale(m, e, ExpansionDigits - exponent);
     while (r.floor >= Pow10_18)
-        r = Scale(m, e, 18 - ++exponent);
+        r = Scale(m, e, ExpansionDigits - ++exponent);
     while (r.floor < Pow10_17)
-        r = Scale(m, e, 18 - --exponent);
+        r = Scale(m, e, ExpansionDigits - --exponent);
 
     u64 q = r.floor;
     if (r.tail == Tail::Above || (r.tail == Tail::Half && (q & 1))) ++q;
@@ -225,11 +231,11 @@ DecimalDigits ExactDigits18(double value) {
         ++exponent;
     }
 
-    for (int i = 17; i >= 0; --i) {
+    for (int i = ExpansionDigits - 1; i >= 0; --i) {
         d.digits[i] = static_cast<char>('0' + q % 10);
         q /= 10;
     }
-    d.count = 18;
+    d.count = ExpansionDigits;
     while (d.digits[d.count - 1] == '0')
         --d.count;
     d.negative = std::signbit(value);

@@ -11,6 +11,8 @@
 namespace vellorin {
 namespace {
 
+constexpr std::int32_t MaxPaddedExponent = 4;
+
 void AppendScientific(std::string& out, const DecimalDigits& d, std::int32_t decimals,
                       std::string_view separator) {
     out += d.digits[0];
@@ -22,8 +24,9 @@ void AppendScientific(std::string& out, const DecimalDigits& d, std::int32_t dec
     char exp[12];
     const auto end = std::to_chars(exp, exp + sizeof exp, d.exponent - 1).ptr;
     const auto length = static_cast<std::int32_t>(end - exp);
-    // Counts 0..4 double as the minimum width of the exponent.
-    if (decimals >= 0 && decimals <= 4 && length < decimals) out.append(decimals - length, '0');
+    // Counts 0..MaxPaddedExponent double as the minimum width of the exponent.
+    if (decimals >= 0 && decimals <= MaxPaddedExponent && length < decimals)
+        out.append(decimals - length, '0');
     out.append(exp, end);
 }
 
@@ -36,8 +39,8 @@ void AppendFixed(std::string& out, const DecimalDigits& d, std::int32_t decimals
         for (std::int32_t i = 0; i < d.exponent; ++i)
             out += digitAt(i);
     }
-    // A count outside 0..17 (a negative one compared without sign) prints 18 decimals.
-    const std::int32_t shown = (decimals >= 0 && decimals <= 17) ? decimals : 18;
+    const std::int32_t shown =
+        (decimals >= 0 && decimals <= MaxShownDecimals) ? decimals : DecimalsOtherwise;
     if (shown == 0) return;
     out += separator;
     for (std::int32_t j = 0; j < shown; ++j)
@@ -52,7 +55,7 @@ std::string FormatFixed(double value, std::int32_t decimals, std::string_view se
     RoundDigits(d, decimals, FixedPrecision);
 
     std::string out;
-    out.reserve(40 + separator.size());
+    out.reserve(DecimalsOtherwise + 24 + separator.size()); // room for every form
     if (d.negative) out += '-';
     if (d.exponent > FixedPrecision)
         AppendScientific(out, d, decimals, separator);

@@ -19,6 +19,18 @@ struct NumberReading {
 // Returns the single-precision value of text: blanks, an optional sign, digits, optionally the
 // separator and digits, optionally E with a signed exponent, blanks. Unparsable on anything else
 // and past the extended range; Overflow when the value rounds beyond the single range.
+//
+// The value is read exactly, rounded once to the extended format (64-bit significand), then
+// once more to single, as the x87 did: "0,1" gives 0.100000001490116119384765625.
+// A lone separator reads as 0; so does a sign with a separator ("-," is -0). Blanks are spaces
+// only.
+// The exponent takes digits only while its value is below 500, so a longer exponent leaves
+// digits over and the text is unparsable: "1e499" overflows the single range (Overflow),
+// "1e4999" is beyond the extended range (Unparsable), and "1e5000" and "1e-5000" stop at 500
+// with a "0" left over (Unparsable).
+// Of the digits, only the first 12 000 significant ones are read exactly, the rest as one
+// sticky digit: no tie between two extended numbers needs more, so a megabyte of digits costs
+// one scan.
 NumberReading ParseNumber(std::string_view text, std::string_view separator);
 
 // Returns the value of an optional sign followed by decimal digits within the 32-bit range.

@@ -43,14 +43,20 @@ std::optional<QString> TypedCharacter(const QKeyEvent* event) {
         (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma))
         return DecimalSeparator::Current();
     const bool control = event->modifiers() & Qt::ControlModifier;
+    // Ctrl+Backspace types no text in Qt, but it is a control character all the same (DEL, as
+    // the classic edit control receives it) and deletes a word in QLineEdit: it goes to the
+    // filter, which refuses it.
     if (control && event->key() == Qt::Key_Backspace) return QString(QChar(0x7F));
     if (event->text().isEmpty()) return std::nullopt;
     return event->text();
 }
 
+// An error message quotes at most this many characters of the field's text.
+constexpr int QuotedCharacters = 40;
+
 QString Abbreviated(const QString& text) {
-    constexpr int Shown = 40;
-    return text.size() <= Shown ? text : text.left(Shown) + QStringLiteral("…");
+    return text.size() <= QuotedCharacters ? text
+                                           : text.left(QuotedCharacters) + QStringLiteral("…");
 }
 
 } // namespace
