@@ -56,32 +56,6 @@ void BM_Snprintf(benchmark::State& st) {
 }
 BENCHMARK(BM_Snprintf);
 
-void BM_ConvertAlgToExp(benchmark::State& st) {
-    ConversionState state;
-    state.Decimals = 4;
-    float a = 3, b = 4;
-    for (auto _ : st) {
-        benchmark::DoNotOptimize(Convert(state, AlgToExp, a, b, ","));
-        a += 0.25f;
-        b -= 0.5f;
-        if (a > 1e4f) a = -1e4f;
-        if (b < -1e4f) b = 1e4f;
-    }
-}
-BENCHMARK(BM_ConvertAlgToExp);
-
-void BM_ConvertExpToAlg(benchmark::State& st) {
-    ConversionState state;
-    state.Decimals = 4;
-    float a = 5, b = 0;
-    for (auto _ : st) {
-        benchmark::DoNotOptimize(Convert(state, ExpToAlg, a, b, ","));
-        b += 1.75f;
-        if (b > 720) b = -720;
-    }
-}
-BENCHMARK(BM_ConvertExpToAlg);
-
 #if defined(__x86_64__) || defined(__i386__)
 // The baseline: the conversion as it was computed before the extended type, in the x87's
 // hardware long double with glibc's sincosl, atanl and sqrtl (correct only on x86, and with
@@ -113,31 +87,46 @@ std::string X87ExpToAlg(ConversionState& s, float modulus, float angle) {
     return line + vellorin::FormatFixed(std::fabs(s.Im), s.Decimals, ",");
 }
 
-void BM_X87AlgToExp(benchmark::State& st) {
+std::string X87Convert(ConversionState& s, int direction, float first, float second) {
+    return direction == AlgToExp ? X87AlgToExp(s, first, second) : X87ExpToAlg(s, first, second);
+}
+
+#endif
+
+std::string Portable(ConversionState& s, int direction, float first, float second) {
+    return *Convert(s, direction, first, second, ",");
+}
+
+// A whole conversion, in each direction, over everyday inputs.
+template <class Conversion> void BM_AlgToExp(benchmark::State& st, Conversion convert) {
     ConversionState state;
     state.Decimals = 4;
     float a = 3, b = 4;
     for (auto _ : st) {
-        benchmark::DoNotOptimize(X87AlgToExp(state, a, b));
+        benchmark::DoNotOptimize(convert(state, AlgToExp, a, b));
         a += 0.25f;
         b -= 0.5f;
         if (a > 1e4f) a = -1e4f;
         if (b < -1e4f) b = 1e4f;
     }
 }
-BENCHMARK(BM_X87AlgToExp);
 
-void BM_X87ExpToAlg(benchmark::State& st) {
+template <class Conversion> void BM_ExpToAlg(benchmark::State& st, Conversion convert) {
     ConversionState state;
     state.Decimals = 4;
     float a = 5, b = 0;
     for (auto _ : st) {
-        benchmark::DoNotOptimize(X87ExpToAlg(state, a, b));
+        benchmark::DoNotOptimize(convert(state, ExpToAlg, a, b));
         b += 1.75f;
         if (b > 720) b = -720;
     }
 }
-BENCHMARK(BM_X87ExpToAlg);
+
+BENCHMARK_CAPTURE(BM_AlgToExp, Convert, &Portable);
+BENCHMARK_CAPTURE(BM_ExpToAlg, Convert, &Portable);
+#if defined(__x86_64__) || defined(__i386__)
+BENCHMARK_CAPTURE(BM_AlgToExp, X87, &X87Convert);
+BENCHMARK_CAPTURE(BM_ExpToAlg, X87, &X87Convert);
 #endif
 
 // Prints the usual table, then the ratios that the README quotes.
@@ -156,10 +145,10 @@ public:
                 std::printf("%s / %s = %.2f\n", a, b, times_[a] / times_[b]);
         };
         ratio("BM_FormatFixed", "BM_Snprintf");
-        ratio("BM_ConvertAlgToExp", "BM_Snprintf");
-        ratio("BM_ConvertExpToAlg", "BM_Snprintf");
-        ratio("BM_ConvertAlgToExp", "BM_X87AlgToExp");
-        ratio("BM_ConvertExpToAlg", "BM_X87ExpToAlg");
+        ratio("BM_AlgToExp/Convert", "BM_Snprintf");
+        ratio("BM_ExpToAlg/Convert", "BM_Snprintf");
+        ratio("BM_AlgToExp/Convert", "BM_AlgToExp/X87");
+        ratio("BM_ExpToAlg/Convert", "BM_ExpToAlg/X87");
     }
 
 private:

@@ -16,18 +16,19 @@ runs=${1:-30}
 bin=build/bench
 work=$VELLORIN_SANDBOX
 launch() { env LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$@"; }
+wait_mapped=build/tests/wait_mapped
 median() { cut -d' ' -f"$2" "$1" | sort -n | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
 
 measure() { # measure MODE [ENV...]
   local mode=$1
   shift
   for _ in 1 2; do # warm the file cache for both
-    launch "$@" "$bin/wait_mapped" "$bin/minimal_window" >/dev/null
-    launch "$@" "$bin/wait_mapped" build/vellorin3 >/dev/null
+    launch "$@" "$wait_mapped" "$bin/minimal_window" >/dev/null
+    launch "$@" "$wait_mapped" build/vellorin3 >/dev/null
   done
   for _ in $(seq "$runs"); do
-    launch "$@" "$bin/wait_mapped" "$bin/minimal_window" >>"$work/minimal-$mode"
-    launch "$@" "$bin/wait_mapped" build/vellorin3 >>"$work/program-$mode"
+    launch "$@" "$wait_mapped" "$bin/minimal_window" >>"$work/minimal-$mode"
+    launch "$@" "$wait_mapped" build/vellorin3 >>"$work/program-$mode"
   done
   local mt mm pt pm gl
   read -r mt mm <<<"$(median "$work/minimal-$mode" 1) $(median "$work/minimal-$mode" 2)"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tests/ErrorBoxWatcher.h"
-#include "tests/KeyTyping.h"
+#include "tests/UserInput.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/ErrorBox.h"
 #include "ui/FormulaPicture.h"
@@ -68,7 +68,6 @@ private slots:
 private:
     void Fill(const QString& a, const QString& b, int direction = ExpToAlg);
     QWidget* Focus() const { return QApplication::focusWidget(); }
-    void ChooseDecimals(int row);
 
     ConversionState state_;
     std::unique_ptr<TForm1> form_;
@@ -94,16 +93,6 @@ void MainWindowTest::Fill(const QString& a, const QString& b, int direction) {
     form_->RadioGroup1->SetItemIndex(direction);
     form_->NumEdit1->setText(a);
     form_->NumEdit2->setText(b);
-}
-
-void MainWindowTest::ChooseDecimals(int row) {
-    QComboBox* box = form_->ComboBox1;
-    box->showPopup();
-    QAbstractItemView* view = box->view();
-    QTRY_VERIFY(view->isVisible());
-    const QRect item = view->visualRect(view->model()->index(row, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-    QTRY_VERIFY(!view->isVisible());
 }
 
 void MainWindowTest::startState() {
@@ -263,7 +252,7 @@ void MainWindowTest::guardedTriggers() {
     Fill(a, b);
     form_->Edit3->setText(QStringLiteral("earlier"));
     if (viaDecimals) {
-        ChooseDecimals(4);
+        ChooseFromList(form_->ComboBox1, 4);
     } else {
         form_->Button1->setFocus();
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
@@ -310,7 +299,7 @@ void MainWindowTest::unparsableFieldReadsZero() {
 
 void MainWindowTest::choosingDecimalsConverts() {
     Fill(QStringLiteral("3"), QStringLiteral("4"), AlgToExp);
-    ChooseDecimals(5);
+    ChooseFromList(form_->ComboBox1, 5);
     QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("6"));
     QCOMPARE(form_->Edit3->text(), QStringLiteral("5,000000 e^ j 53,130102"));
     QCOMPARE(state_.Decimals, 6);
@@ -379,7 +368,7 @@ void MainWindowTest::escapeClears() {
     Fill(QStringLiteral("2"), QStringLiteral("30"), AlgToExp);
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     const ConversionState before = state_;
-    ChooseDecimals(1); // "2": converts again
+    ChooseFromList(form_->ComboBox1, 1); // "2": converts again
     const ConversionState afterChoice = state_;
     TNumEdit* field = inFieldB ? form_->NumEdit2 : form_->NumEdit1;
     field->setFocus();

@@ -3,7 +3,7 @@
 #include "engine/Conversion.h"
 #include "platform/NumericText.h"
 #include "tests/ErrorBoxWatcher.h"
-#include "tests/KeyTyping.h"
+#include "tests/UserInput.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/NumEdit.h"
 #include "ui/RadioGroup.h"
@@ -98,14 +98,9 @@ public:
         case Kind::Click:
             Click(e.what.toInt());
             break;
-        case Kind::ChooseDecimals: {
-            QComboBox* box = form_.ComboBox1;
-            box->showPopup();
-            QAbstractItemView* view = box->view();
-            const QRect item = view->visualRect(view->model()->index(e.what.toInt(), 0));
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+        case Kind::ChooseDecimals:
+            ChooseFromList(form_.ComboBox1, e.what.toInt());
             break;
-        }
         }
         QCoreApplication::processEvents();
         if (QApplication::activeWindow() != &form_) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/NumEdit.h"
-#include "tests/KeyTyping.h"
+#include "tests/UserInput.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/Errors.h"
 

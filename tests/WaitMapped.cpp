@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and reports, once its first top-level window is mapped, the milliseconds
 // from launch and (a second later) its resident memory:  wait_mapped PROGRAM [ARGS...]
-// prints "<ms> <rss_kb> <gl_driver_loaded 0|1>".
+// prints "<ms> <rss_kb> <gl_driver_loaded 0|1>". wait_mapped --gl PID prints only whether the
+// running process PID has an OpenGL driver or Qt's GL integration loaded (1) or not (0).
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -37,6 +38,12 @@ bool GlDriverLoaded(pid_t pid) {
 
 int main(int argc, char* argv[]) {
     if (argc < 2) return 2;
+    if (std::string(argv[1]) == "--gl") { // wait_mapped --gl PID: only the driver question
+        if (argc != 3) return 2;
+        const bool loaded = GlDriverLoaded(static_cast<pid_t>(std::strtol(argv[2], nullptr, 10)));
+        std::printf("%d\n", loaded ? 1 : 0);
+        return 0;
+    }
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) return 3;
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
