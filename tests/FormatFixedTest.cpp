@@ -12,6 +12,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 using namespace vellorin;
 
@@ -170,55 +171,97 @@ TEST(EveryCount, OneValue) {
         EXPECT_EQ(FormatFixed(v, d, ","), expected[d + 20]) << "decimals " << d;
 }
 
-// Independent reference: glibc prints the exactly rounded 18 significant digits; plain integer
-// arithmetic on them does the rounding at the count and the layout.
-std::string Reference(double v, std::int32_t decimals, const std::string& sep) {
-    const int shown = (decimals >= 0 && decimals <= 17) ? decimals : 18;
-    const std::string zero = shown ? "0" + sep + std::string(shown, '0') : "0";
-    if (v == 0) return zero;
+// Independent reference, from the exact value and the rule as it is written, in decimal-string
+// arithmetic of its own. glibc prints a double's exact decimal value with 1100 decimals (a
+// double has at most 1074).
+struct Decimal {
+    std::string digits; // significant digits, no leading zero; empty for zero
+    long long point;    // the value is 0.digits * 10^point
+};
 
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(static_cast<long double>(v)));
-    // buf is "d.ddddddddddddddddde+XX": 18 significant digits and a decimal exponent.
-    std::string digits = std::string(1, buf[0]) + std::string(buf + 2, 17);
-    const long long q = std::stoll(digits);
-    const long long exponent = std::strtoll(std::strchr(buf, 'e') + 1, nullptr, 10) + 1;
+Decimal ExactValue(double v) {
+    std::vector<char> buf(1500);
+    std::snprintf(buf.data(), buf.size(), "%.1100f", std::fabs(v));
+    const std::string text(buf.data());
+    const std::size_t dot = text.find('.');
+    const std::string all = text.substr(0, dot) + text.substr(dot + 1);
+    const std::size_t first = all.find_first_not_of('0');
+    if (first == std::string::npos) return {"", 0};
+    std::string digits = all.substr(first);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return {digits, static_cast<long long>(dot) - static_cast<long long>(first)};
+}
 
-    long long k = exponent + decimals;
-    if (k < 0) return zero;
-    if (k > 16) k = 16;
-    long long unit = 1;
-    for (long long i = k; i < 18; ++i)
-        unit *= 10;
-    long long r = q / unit;
-    if ((q % unit) * 2 >= unit) ++r;
-    if (r == 0) return zero;
-
-    std::string s = std::to_string(r);
-    const long long intDigits = exponent - k + static_cast<long long>(s.size());
-    while (s.size() > 1 && s.back() == '0')
-        s.pop_back();
-    std::string out = v < 0 ? "-" : "";
-    if (intDigits > 16) {
-        out += s.substr(0, 1);
-        if (s.size() > 1) out += sep + s.substr(1);
-        std::string e = std::to_string(intDigits - 1);
-        if (decimals >= 0 && decimals <= 4 && static_cast<int>(e.size()) < decimals)
-            e.insert(0, decimals - e.size(), '0');
-        return out + "E" + e;
+// Adds one unit at the last digit of digits (a string of n digits), carrying; returns whether
+// the carry left the string (it is then all zeros).
+bool Increment(std::string& digits) {
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return false;
+        }
+        digits[i] = '0';
     }
-    auto at = [&](long long i) {
-        return i >= 0 && i < static_cast<long long>(s.size()) ? s[i] : '0';
+    return true;
+}
+
+std::string Reference(double v, std::int32_t decimals, const std::string& sep) {
+    // "Step A, decimal digits": 18 significant digits of the exact value, ties to even.
+    Decimal d = ExactValue(v);
+    if (!d.digits.empty()) {
+        std::string kept = d.digits.substr(0, 18);
+        kept.resize(18, '0');
+        const std::string rest = d.digits.size() > 18 ? d.digits.substr(18) : "";
+        const bool tie =
+            !rest.empty() && rest[0] == '5' && rest.find_first_not_of('0', 1) == std::string::npos;
+        const bool up = !rest.empty() && (rest[0] > '5' || (rest[0] == '5' && !tie) ||
+                                          (tie && (kept.back() - '0') % 2 == 1));
+        if (up && Increment(kept)) {
+            kept = "1" + std::string(17, '0');
+            ++d.point;
+        }
+        d.digits = kept;
+        // "k = E + D ... if k > P, k = P", then half away from zero at position k.
+        long long k = d.point + decimals;
+        if (k < 0) {
+            d.digits.clear();
+        } else {
+            if (k > 16) k = 16;
+            const bool carry = d.digits[k] >= '5';
+            d.digits.resize(k);
+            if (carry && Increment(d.digits)) {
+                d.digits = "1";
+                ++d.point;
+            }
+        }
+        const std::size_t last = d.digits.find_last_not_of('0');
+        d.digits = last == std::string::npos ? "" : d.digits.substr(0, last + 1);
+    }
+    // "Step B, text".
+    const bool minus = !d.digits.empty() && std::signbit(v);
+    std::string out = minus ? "-" : "";
+    const long long E = d.digits.empty() ? 0 : d.point;
+    if (E > 16) {
+        out += d.digits.substr(0, 1);
+        if (d.digits.size() > 1) out += sep + d.digits.substr(1);
+        std::string exponent = std::to_string(E - 1);
+        while (decimals >= 0 && decimals <= 4 && static_cast<long long>(exponent.size()) < decimals)
+            exponent = "0" + exponent;
+        return out + "E" + exponent;
+    }
+    const auto digitAt = [&](long long position) { // position 0 is the first significant digit
+        return position >= 0 && position < static_cast<long long>(d.digits.size())
+                   ? d.digits[position]
+                   : '0';
     };
-    if (intDigits <= 0)
-        out += '0';
-    else
-        for (long long i = 0; i < intDigits; ++i)
-            out += at(i);
-    if (shown) {
+    if (E <= 0) out += "0";
+    for (long long i = 0; i < E; ++i)
+        out += digitAt(i);
+    const long long shownDecimals = (decimals >= 0 && decimals <= 17) ? decimals : 18;
+    if (shownDecimals > 0) {
         out += sep;
-        for (long long j = 0; j < shown; ++j)
-            out += at(intDigits + j);
+        for (long long j = 0; j < shownDecimals; ++j)
+            out += digitAt(E + j); // places right of the point; negative E gives leading zeros
     }
     return out;
 }
