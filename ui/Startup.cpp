@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTranslator>
 #include <QWidget>
+#include <QWindow>
 
 namespace vellorin {
 
@@ -88,14 +89,32 @@ protected:
     }
 };
 
+// Without a window manager nothing gives the window the keyboard, so it asks for it once it is
+// on the screen: asked before, the request waits on the mapping and delays it.
+class ActivateWhenExposed : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = static_cast<QWindow*>(watched);
+        if (event->type() == QEvent::Expose && window->isExposed()) {
+            window->removeEventFilter(this);
+            window->requestActivate();
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void ShowCentred(QWidget& window) {
     Centre(window);
     window.installEventFilter(new CentreWhenFramed(&window));
     window.show();
-    // Without a window manager nothing gives the window the keyboard.
-    window.activateWindow();
+    if (QWindow* handle = window.windowHandle())
+        handle->installEventFilter(new ActivateWhenExposed(handle));
 }
 
 } // namespace vellorin
