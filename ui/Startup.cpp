@@ -18,6 +18,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <functional>
+#include <utility>
+
 namespace vellorin {
 
 namespace {
@@ -69,52 +72,53 @@ void Centre(QWidget& window) {
     }
 }
 
-// Before the window is shown its frame is unknown and taken to be the client area, so a window
-// manager's frame would sit low by half its title bar. Once the frame is known, the window is
-// centred again, once.
-class CentreWhenFramed : public QObject {
+// Watches an object's events until `when` holds for one of them, then runs `then` once.
+class Once : public QObject {
 public:
-    using QObject::QObject;
+    Once(QObject* watched, std::function<bool(QEvent*)> when, std::function<void()> then)
+        : QObject(watched), when_(std::move(when)), then_(std::move(then)) {
+        watched->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* window = static_cast<QWidget*>(watched);
-        if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-            window->frameGeometry().size() != window->size()) {
-            window->removeEventFilter(this);
-            Centre(*window);
+        if (when_(event)) {
+            watched->removeEventFilter(this);
+            then_();
             deleteLater();
         }
         return false;
     }
-};
 
-// Without a window manager nothing gives the window the keyboard, so it asks for it once it is
-// on the screen: asked before, the request waits on the mapping and delays it.
-class ActivateWhenExposed : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* window = static_cast<QWindow*>(watched);
-        if (event->type() == QEvent::Expose && window->isExposed()) {
-            window->removeEventFilter(this);
-            window->requestActivate();
-            deleteLater();
-        }
-        return false;
-    }
+private:
+    std::function<bool(QEvent*)> when_;
+    std::function<void()> then_;
 };
 
 } // namespace
 
 void ShowCentred(QWidget& window) {
     Centre(window);
-    window.installEventFilter(new CentreWhenFramed(&window));
+    // Before the window is shown its frame is unknown and taken to be the client area, so a
+    // window manager's frame would sit low by half its title bar: once the frame is known, the
+    // window is centred again.
+    new Once(
+        &window,
+        [&window](QEvent* event) {
+            return (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+                   window.frameGeometry().size() != window.size();
+        },
+        [&window] { Centre(window); });
     window.show();
+    // Without a window manager nothing gives the window the keyboard, so it asks for it once it
+    // is on the screen: asked before, the request waits on the mapping and delays it.
     if (QWindow* handle = window.windowHandle())
-        handle->installEventFilter(new ActivateWhenExposed(handle));
+        new Once(
+            handle,
+            [handle](QEvent* event) {
+                return event->type() == QEvent::Expose && handle->isExposed();
+            },
+            [handle] { handle->requestActivate(); });
 }
 
 } // namespace vellorin
