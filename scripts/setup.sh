@@ -1,27 +1,36 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what the build and the tests need on Debian, once; later runs only check.
+# Installs what the build needs on Debian, and with --tests what the tests need too, once;
+# later runs only check.
+# Usage: scripts/setup.sh [--tests]
 set -euo pipefail
 
+# What building and running the program needs (the build includes the tests and benchmarks).
 packages=(
-  g++ cmake make pkg-config clang clang-format libclang-rt-14-dev dpkg-dev desktop-file-utils
-  appstream
-  qt6-base-dev libgl-dev
+  g++ cmake make pkg-config dpkg-dev
+  qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n
   libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev
   fonts-wine fonts-dejavu-core locales
-  xvfb xauth xdotool xclip x11-utils strace libxcb1-dev procps lintian qt6-translations-l10n
+)
+# What running the tests adds: fuzzing, formatting, X servers and a window manager, the screen
+# reader, the package checkers, and the arm64 cross build run under qemu.
+test_packages=(
+  clang clang-format libclang-rt-14-dev desktop-file-utils appstream lintian
+  xvfb xauth xdotool xclip x11-utils strace procps
   dbus-daemon at-spi2-core orca python3-pyatspi openbox
   g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64
   libc6:arm64 libstdc++6:arm64
 )
+tests=0
+if [ "${1:-}" = --tests ]; then tests=1; packages+=("${test_packages[@]}"); fi
 
 sudo_if_needed() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# The engine and the number routines are also built for arm64 and tested under qemu, against
-# Debian's arm64 libraries.
-if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+# For the tests, the engine and the number routines are also built for arm64 and tested under
+# qemu, against Debian's arm64 libraries.
+if [ "$tests" = 1 ] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
   sudo_if_needed dpkg --add-architecture arm64
 fi
 
