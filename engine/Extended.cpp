@@ -312,8 +312,9 @@ DoubleDouble AtanApproximation(DoubleDouble x) {
     return result;
 }
 
-// The relative error of AtanApproximation is below 2^-97; the rounding test allows 2^-90.
-constexpr int AtanAccurateBits = 90;
+// The relative errors of the double-double approximations (AtanApproximation and
+// SinCosApproximation below) stay under 2^-97; the rounding test allows 2^-90.
+constexpr int ApproximationAccurateBits = 90;
 
 // Sine and cosine are reduced by pi/2 in MPFR at 256 bits, y = x - n pi/2, |y| <= pi/4 nearly,
 // so that arguments near a multiple of pi/2 keep their relative accuracy; then sin y and cos y
@@ -389,7 +390,7 @@ struct Approximation {
         mpfr_add_d(x, x, value.lo, MPFR_RNDN);
     }
     bool Settles() const {
-        return mpfr_can_round(x, AtanAccurateBits, MPFR_RNDN, MPFR_RNDZ, Precision + 1);
+        return mpfr_can_round(x, ApproximationAccurateBits, MPFR_RNDN, MPFR_RNDZ, Precision + 1);
     }
 };
 

@@ -57,7 +57,10 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        // Only while Qt reports to a screen reader: the report of the new focus, which ends the
+        // move, reaches Update only then.
+        if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+            QAccessible::isActive()) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             // A window losing or regaining activity reports no new focus.
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
