@@ -38,9 +38,6 @@ private slots:
     void layout_data();
     void layout();
     void tabCycle();
-    void applicationTitle_data();
-    void applicationTitle();
-    void errorBoxText();
 
     void enterFlowConverts();
     void guardedTriggers_data();
@@ -174,33 +171,6 @@ void MainWindowTest::tabCycle() {
     QCOMPARE(Focus(), form_->RadioGroup1->Item(1));
     QTest::keyClick(Focus(), Qt::Key_Backtab);
     QCOMPARE(Focus(), form_->NumEdit2);
-}
-
-void MainWindowTest::applicationTitle_data() {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << "/usr/bin/vellorin3"
-                           << "vellorin3";
-    QTest::newRow("capitals_after_first") << "/opt/VELLORIN.bin"
-                                          << "Vellorin";
-    QTest::newRow("cut_at_first_dot") << "/x/Conv.Tool.exe"
-                                      << "Conv";
-    QTest::newRow("dot_in_directory") << "/a.b/Tool"
-                                      << "Tool";
-}
-
-void MainWindowTest::applicationTitle() {
-    QFETCH(QString, path);
-    QFETCH(QString, title);
-    QCOMPARE(ApplicationTitleFromPath(path), title);
-}
-
-void MainWindowTest::errorBoxText() {
-    QCOMPARE(ErrorBoxText(QStringLiteral("\"x\" — не целое число")),
-             QStringLiteral("\"x\" — не целое число."));
-    QCOMPARE(ErrorBoxText(QStringLiteral("done.")), QStringLiteral("done."));
-    QCOMPARE(ErrorBoxText(QStringLiteral("(42)")), QStringLiteral("(42)")); // ")" sorts before "."
-    QCOMPARE(ErrorBoxText(QString()), QString());
 }
 
 void MainWindowTest::enterFlowConverts() {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/NumEdit.h"
+#include "behaviour/Errors.h"
 #include "tests/UserInput.h"
 #include "ui/DecimalSeparator.h"
-#include "ui/Errors.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,27 +2,21 @@
 
 #include "ui/DecimalSeparator.h"
 
+#include "behaviour/Separator.h"
+#include "ui/QtText.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLocale>
 
 namespace vellorin {
 
-namespace {
-
-QString& Stored() {
-    static QString separator = QStringLiteral(".");
-    return separator;
-}
-
-} // namespace
-
 QString DecimalSeparator::Current() {
-    return Stored();
+    return Q(CurrentSeparator());
 }
 
 std::string DecimalSeparator::Utf8() {
-    return Stored().toStdString();
+    return CurrentSeparator();
 }
 
 void DecimalSeparator::ReadFromSystem() {
@@ -30,7 +24,7 @@ void DecimalSeparator::ReadFromSystem() {
 }
 
 void DecimalSeparator::Set(const QString& separator) {
-    Stored() = separator.isEmpty() ? QStringLiteral(".") : separator;
+    SetSeparator(separator.toStdString());
 }
 
 void DecimalSeparator::WatchLocaleChanges() {

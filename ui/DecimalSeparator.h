@@ -9,8 +9,8 @@
 
 namespace vellorin {
 
-// The decimal separator of the user's regional settings, "." when they give none. Read at
-// start-up and again whenever the application hears that the locale changed.
+// The decimal separator in force (CurrentSeparator), taken from Qt's system locale at start-up
+// and again whenever the application hears that the locale changed.
 class DecimalSeparator : public QObject {
     Q_OBJECT
 

@@ -2,30 +2,20 @@
 
 #include "ui/ErrorBox.h"
 
+#include "behaviour/ErrorText.h"
+#include "ui/QtText.h"
+
 #include <QApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 
 namespace vellorin {
 
-QString ApplicationTitleFromPath(const QString& executablePath) {
-    QString name = QFileInfo(executablePath).fileName();
-    name.truncate(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
-    return name.left(1) + name.mid(1).toLower();
-}
-
 QString ApplicationTitle() {
-    return ApplicationTitleFromPath(QCoreApplication::applicationFilePath());
+    return Q(ApplicationTitleFromPath(QCoreApplication::applicationFilePath().toStdString()));
 }
 
-QString ErrorBoxText(const QString& message) {
-    if (!message.isEmpty() && message.back() > u'.') return message + u'.';
-    return message;
-}
-
-void ShowErrorBox(const std::exception& failure) {
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
-                    ErrorBoxText(QString::fromUtf8(failure.what())), QMessageBox::Ok,
+void ShowErrorBox(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
 }

@@ -2,26 +2,19 @@
 
 #include "ui/FormulaPicture.h"
 
+#include "behaviour/Texts.h"
+#include "engine/Conversion.h"
+#include "ui/QtText.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
-
-#include <vector>
 
 namespace vellorin {
 
 namespace {
 
-struct Piece {
-    QString text;
-    bool superscript;
-};
-
-std::vector<Piece> PiecesOf(FormulaPicture::Formula formula) {
-    if (formula == FormulaPicture::Formula::ExponentialToAlgebraic)
-        return {{QStringLiteral("A e"), false},
-                {QStringLiteral("jB"), true},
-                {QStringLiteral(" = α + jβ"), false}};
-    return {{QStringLiteral("A + jB = α e"), false}, {QStringLiteral("jφ"), true}};
+int IndexOf(FormulaPicture::Formula formula) {
+    return formula == FormulaPicture::Formula::ExponentialToAlgebraic ? ExpToAlg : AlgToExp;
 }
 
 QFont SerifFont(qreal pixelSize) {
@@ -38,9 +31,7 @@ FormulaPicture::FormulaPicture(Formula formula, QWidget* parent)
     : QWidget(parent), formula_(formula) {}
 
 QString FormulaPicture::Spoken() const {
-    if (formula_ == Formula::ExponentialToAlgebraic)
-        return QStringLiteral("A умножить на e в степени jB равно альфа плюс j бета");
-    return QStringLiteral("A плюс jB равно альфа умножить на e в степени j фи");
+    return Q(texts::FormulasSpoken[IndexOf(formula_)]);
 }
 
 void FormulaPicture::paintEvent(QPaintEvent*) {
@@ -51,19 +42,19 @@ void FormulaPicture::paintEvent(QPaintEvent*) {
 
     const QFont base = SerifFont(height() * 0.38);
     const QFont small = SerifFont(height() * 0.28);
-    const std::vector<Piece> pieces = PiecesOf(formula_);
+    const auto& runs = texts::FormulaRuns[IndexOf(formula_)];
 
     qreal width = 0;
-    for (const Piece& piece : pieces)
-        width += QFontMetricsF(piece.superscript ? small : base).horizontalAdvance(piece.text);
+    for (const texts::FormulaRun& run : runs)
+        width += QFontMetricsF(run.superscript ? small : base).horizontalAdvance(Q(run.text));
     qreal x = (this->width() - width) / 2;
     const qreal baseline = height() * 0.70;
-    for (const Piece& piece : pieces) {
-        const QFont& font = piece.superscript ? small : base;
+    for (const texts::FormulaRun& run : runs) {
+        const QFont& font = run.superscript ? small : base;
         p.setFont(font);
-        p.drawText(QPointF(x, piece.superscript ? baseline - height() * 0.30 : baseline),
-                   piece.text);
-        x += QFontMetricsF(font).horizontalAdvance(piece.text);
+        p.drawText(QPointF(x, run.superscript ? baseline - height() * 0.30 : baseline),
+                   Q(run.text));
+        x += QFontMetricsF(font).horizontalAdvance(Q(run.text));
     }
 }
 

@@ -2,9 +2,10 @@
 
 #include "ui/NumEdit.h"
 
+#include "behaviour/NumberField.h"
 #include "platform/NumericText.h"
 #include "ui/DecimalSeparator.h"
-#include "ui/Errors.h"
+#include "ui/QtText.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -51,12 +52,8 @@ std::optional<QString> TypedCharacter(const QKeyEvent* event) {
     return event->text();
 }
 
-// An error message quotes at most this many characters of the field's text.
-constexpr int QuotedCharacters = 40;
-
-QString Abbreviated(const QString& text) {
-    return text.size() <= QuotedCharacters ? text
-                                           : text.left(QuotedCharacters) + QStringLiteral("…");
+bool Accepts(const QString& text, const QString& typed, const QString& separator) {
+    return AcceptsCharacter(text.toStdString(), typed.toStdString(), separator.toStdString());
 }
 
 } // namespace
@@ -69,33 +66,14 @@ TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 float TNumEdit::Numb() {
-    const NumberReading reading = ParseNumber(text().toStdString(), DecimalSeparator::Utf8());
-    switch (reading.status) {
-    case NumberStatus::Ok:
-        return reading.value;
-    case NumberStatus::Unparsable:
-        clear();
-        return 0;
-    case NumberStatus::Overflow:
-        break;
-    }
-    throw EOverflow(QStringLiteral("Число \"%1\" не умещается в диапазон одинарной точности")
-                        .arg(Abbreviated(text()))
-                        .toStdString());
+    const FieldNumber number = ReadFieldNumber(text().toStdString(), DecimalSeparator::Utf8());
+    if (number.clearField) clear();
+    return number.value;
 }
 
 void TNumEdit::SetNumb(float value) {
     numb_ = value;
-    setText(QString::fromStdString(FormatGeneral(value, DecimalSeparator::Utf8())));
-}
-
-bool TNumEdit::AcceptsCharacter(const QString& text, const QString& typed,
-                                const QString& separator) {
-    if (typed == u'\b' || typed == u'\r') return true;
-    if (typed.size() == 1 && typed[0] >= u'0' && typed[0] <= u'9') return true;
-    if (typed == u'-') return text.isEmpty();
-    if (typed == separator) return !text.contains(separator);
-    return false;
+    setText(Q(FormatGeneral(value, DecimalSeparator::Utf8())));
 }
 
 void TNumEdit::contextMenuEvent(QContextMenuEvent* event) {
@@ -120,7 +98,7 @@ void TNumEdit::keyPressEvent(QKeyEvent* event) {
     }
     const QString separator = DecimalSeparator::Current();
     if (typed->size() == 1 || *typed == separator) {
-        if (!AcceptsCharacter(text(), *typed, separator))
+        if (!Accepts(text(), *typed, separator))
             event->accept(); // refused: the field ignores it, and so do the shortcuts
         else if (*typed != event->text())
             insert(*typed); // the keypad's decimal key, typing the separator
@@ -130,7 +108,7 @@ void TNumEdit::keyPressEvent(QKeyEvent* event) {
     }
     // Several characters from one key press: each is filtered in turn.
     for (const QChar c : *typed) {
-        if (AcceptsCharacter(text(), QString(c), separator)) insert(QString(c));
+        if (Accepts(text(), QString(c), separator)) insert(QString(c));
     }
     event->accept();
 }

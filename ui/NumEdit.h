@@ -2,20 +2,14 @@
 
 #pragma once
 
+#include "behaviour/Keys.h"
+
 #include <QLineEdit>
 
 namespace vellorin {
 
-// Virtual-key codes that the key-down handlers compare against: the keys that type a control
-// character carry its code; digits and Latin letters their ASCII capital; others Qt's key code.
-enum class VirtualKey : int { Back = 8, Tab = 9, Return = 13, Escape = 27 };
-
-constexpr int Code(VirtualKey key) {
-    return static_cast<int>(key);
-}
-
-// A single-line field that lets the keyboard type only what can make up a decimal number and
-// reads its text as a single-precision number.
+// A single-line field that lets the keyboard type only what can make up a decimal number
+// (AcceptsCharacter) and reads its text as a single-precision number (ReadFieldNumber).
 class TNumEdit : public QLineEdit {
     Q_OBJECT
 
@@ -29,10 +23,6 @@ public:
     // it reads the text; writing belongs to the field's interface all the same, as a reusable
     // number field's published value.
     void SetNumb(float value);
-
-    // Returns whether the keystroke filter lets `typed` into a field holding `text`.
-    static bool AcceptsCharacter(const QString& text, const QString& typed,
-                                 const QString& separator);
 
 signals:
     // Raised for every key pressed in the field, before the typed character is filtered.

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "behaviour/Form.h"
 #include "engine/Conversion.h"
 
 #include <QWidget>
@@ -19,7 +20,8 @@ class TNumEdit;
 class TRadioGroup;
 
 // The main window: two number fields, the direction, the count of decimals and the result line.
-class TForm1 : public QWidget {
+// What it does is FormBehaviour's; the window binds its Qt controls to it.
+class TForm1 : public QWidget, private FormView {
     Q_OBJECT
 
 public:
@@ -45,25 +47,22 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void FormCreate();
-    void FormActivate();
-    void RadioGroup1Click();
-    void Button1Click();
-    void ComboBox1Change();
-    void NumEdit1KeyDown(int key);
-    void NumEdit2KeyDown(int key);
-
-    // Converts when both number fields hold text; otherwise only focuses field A.
-    void GuardedConversion();
-    void RunConversion();
-    void ClearFields();
-    // Names the number fields for screen readers after what they hold in the chosen direction.
-    void NameFields();
+    // FormView
+    std::string Text(Field field) const override;
+    void SetText(Field field, std::string_view text) override;
+    float Numb(Field field) override;
+    void Focus(Field field) override;
+    int ItemIndex() const override;
+    void ShowFormula(ConversionDirection direction) override;
+    void NameFields(const texts::FieldNames& names) override;
+    void Announce(std::string_view message) override;
+    void ShowErrorBox(std::string_view text) override;
 
     void CreateComponents();
     void ConnectHandlers();
+    TNumEdit* NumEdit(Field field) const;
 
-    ConversionState& state_;
+    FormBehaviour behaviour_;
     bool activated_ = false;
 };
 

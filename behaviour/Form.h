@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "behaviour/Texts.h"
+#include "engine/Conversion.h"
+
+#include <string>
+#include <string_view>
+
+namespace vellorin {
+
+// The main window's behaviour, written once for every front end: the three conversion triggers
+// and their guard, the keyboard flow of the two number fields, Esc, where the focus goes, what
+// a failure shows, what screen readers are told. A front end builds the controls, implements
+// FormView over them and calls the handlers below from its controls' events.
+
+// The controls whose text or focus the behaviour uses.
+enum class Field { NumEdit1, NumEdit2, Edit3, ComboBox1 };
+
+// The calls each front end supplies. Texts are UTF-8.
+class FormView {
+public:
+    // Returns the text of a field (of the decimals box: the text of its edit part).
+    virtual std::string Text(Field field) const = 0;
+    // Sets the text of NumEdit1, NumEdit2 or Edit3; Edit3 shows a long line from its start.
+    virtual void SetText(Field field, std::string_view text) = 0;
+    // Returns the number of NumEdit1 or NumEdit2 (the field's own reading, ReadFieldNumber).
+    // Throws EOverflow.
+    virtual float Numb(Field field) = 0;
+    // Gives NumEdit1 or NumEdit2 the keyboard.
+    virtual void Focus(Field field) = 0;
+    // Returns the index of the selected direction item, -1 when none is.
+    virtual int ItemIndex() const = 0;
+    // Shows the formula picture of a direction (Image1 for ExpToAlg, Image2 for AlgToExp) and
+    // hides the other.
+    virtual void ShowFormula(ConversionDirection direction) = 0;
+    // Names the two number fields (and their labels) for screen readers.
+    virtual void NameFields(const texts::FieldNames& names) = 0;
+    // Has screen readers speak message without moving the focus; silent where the platform
+    // cannot.
+    virtual void Announce(std::string_view message) = 0;
+    // Shows the application's modal error box with text, titled with the application title;
+    // returns when it is closed, the focus back where it was.
+    virtual void ShowErrorBox(std::string_view text) = 0;
+
+protected:
+    ~FormView() = default;
+};
+
+// The handlers of the main window. Each runs to its end or to its first failure, which ends it
+// there and reaches the error box (ErrorBoxText of the failure's message); the message loop
+// then goes on.
+class FormBehaviour {
+public:
+    // Both must outlive the behaviour.
+    FormBehaviour(ConversionState& state, FormView& view);
+
+    // Once the controls exist: the formula of the first direction, the fields named for it.
+    void FormCreate();
+    // When the window first becomes active: the keyboard to field A.
+    void FormActivate();
+    // A different direction item became selected: its formula, its field names, focus to A.
+    void RadioGroup1Click();
+    // The button: the two-field guard, then the conversion.
+    void Button1Click();
+    // Any change of the decimals box, a list choice or an edit: as the button.
+    void ComboBox1Change();
+    // A key went down in field A (before its character is filtered): Enter on a non-empty
+    // field moves to B, Esc clears.
+    void NumEdit1KeyDown(int key);
+    // A key went down in field B: Enter on a non-empty field converts, Esc clears.
+    void NumEdit2KeyDown(int key);
+
+private:
+    template <class Handler> void Run(Handler&& handler);
+    // Converts when both number fields hold text; otherwise only focuses field A.
+    void GuardedConversion();
+    // The decimals count, the direction, field A's number then B's, the result line, focus to A.
+    void RunConversion();
+    // Empties both fields and the result, focus to A.
+    void ClearFields();
+    void NameFields();
+
+    ConversionState& state_;
+    FormView& view_;
+};
+
+} // namespace vellorin

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "behaviour/NumberField.h"
+
+#include "behaviour/ErrorText.h"
+#include "behaviour/Errors.h"
+#include "platform/NumericText.h"
+
+namespace vellorin {
+
+bool AcceptsCharacter(std::string_view text, std::string_view typed, std::string_view separator) {
+    if (typed == "\b" || typed == "\r") return true;
+    if (typed.size() == 1 && typed[0] >= '0' && typed[0] <= '9') return true;
+    if (typed == "-") return text.empty();
+    if (!separator.empty() && typed == separator)
+        return text.find(separator) == std::string_view::npos;
+    return false;
+}
+
+FieldNumber ReadFieldNumber(std::string_view text, std::string_view separator) {
+    const NumberReading reading = ParseNumber(text, separator);
+    switch (reading.status) {
+    case NumberStatus::Ok:
+        return {reading.value, false};
+    case NumberStatus::Unparsable:
+        return {0, true};
+    case NumberStatus::Overflow:
+        break;
+    }
+    throw EOverflow(OverflowMessage(text));
+}
+
+} // namespace vellorin

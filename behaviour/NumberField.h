@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string_view>
+
+namespace vellorin {
+
+// The two rules of a number field, for every front end's field class: what the keyboard may
+// type into it, and how its text reads as a number. Texts are UTF-8.
+
+// Returns whether the keystroke filter lets the character `typed` into a field holding `text`,
+// with `separator` the decimal separator in force:
+//   Backspace (8) and Enter (13): yes;  "0".."9": yes;
+//   "-": only into an empty field (the whole text counts, not the caret or a selection);
+//   the separator: only while the text does not contain it (a selection counts too);
+//   anything else, every other control character (Ctrl+A, Ctrl+C, Ctrl+V, DEL …) included: no.
+// Text that arrives otherwise (pasted) is not filtered.
+bool AcceptsCharacter(std::string_view text, std::string_view typed, std::string_view separator);
+
+// What reading a field's number did.
+struct FieldNumber {
+    float value;
+    bool clearField; // the text was not a number: the field is to be emptied, and reads 0
+};
+
+// Returns the single-precision value of a field's text (ParseNumber's grammar); a text that is
+// not a number reads as 0 and asks for the field to be cleared.
+// Throws EOverflow, quoting the text, when the value lies beyond the single range; the text
+// then stays.
+FieldNumber ReadFieldNumber(std::string_view text, std::string_view separator);
+
+} // namespace vellorin
