@@ -2,19 +2,112 @@
 
 #include "ui/AppIcon.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPixmap>
+#include <QtEndian>
+
+#include <vector>
 
 using namespace vellorin;
 
+namespace {
+
+void Append16(QByteArray& out, quint16 value) {
+    const quint16 le = qToLittleEndian(value);
+    out.append(reinterpret_cast<const char*>(&le), 2);
+}
+
+void Append32(QByteArray& out, quint32 value) {
+    const quint32 le = qToLittleEndian(value);
+    out.append(reinterpret_cast<const char*>(&le), 4);
+}
+
+// Returns an icon image as Windows stores it below 256 pixels: a 32-bit DIB with alpha, rows
+// bottom-up, followed by the 1-bit mask (set where the image is fully transparent) that older
+// readers want.
+QByteArray DibImage(const QImage& image) {
+    const int side = image.width();
+    const int maskStride = ((side + 31) / 32) * 4;
+    QByteArray out;
+    Append32(out, 40);
+    Append32(out, static_cast<quint32>(side));
+    Append32(out, static_cast<quint32>(2 * side)); // the image and its mask
+    Append16(out, 1);
+    Append16(out, 32);
+    Append32(out, 0); // BI_RGB
+    Append32(out, static_cast<quint32>(side * side * 4 + maskStride * side));
+    for (int i = 0; i < 4; ++i)
+        Append32(out, 0);
+    for (int y = side - 1; y >= 0; --y)
+        for (int x = 0; x < side; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            out.append(static_cast<char>(qBlue(pixel)));
+            out.append(static_cast<char>(qGreen(pixel)));
+            out.append(static_cast<char>(qRed(pixel)));
+            out.append(static_cast<char>(qAlpha(pixel)));
+        }
+    for (int y = side - 1; y >= 0; --y) {
+        QByteArray row(maskStride, '\0');
+        for (int x = 0; x < side; ++x)
+            if (qAlpha(image.pixel(x, y)) == 0)
+                row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
+        out.append(row);
+    }
+    return out;
+}
+
+// Writes a Windows icon file with the icon at 16, 32, 48 (DIB) and 256 pixels (PNG).
+bool WriteIco(const QIcon& icon, const QString& path) {
+    const std::vector<int> sizes{16, 32, 48, 256};
+    std::vector<QByteArray> images;
+    for (const int size : sizes) {
+        const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        if (size < 256) {
+            images.push_back(DibImage(image));
+        } else {
+            QByteArray png;
+            QBuffer buffer(&png);
+            if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return false;
+            images.push_back(png);
+        }
+    }
+    QByteArray out;
+    Append16(out, 0);
+    Append16(out, 1); // an icon
+    Append16(out, static_cast<quint16>(sizes.size()));
+    quint32 offset = static_cast<quint32>(6 + 16 * sizes.size());
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        out.append(static_cast<char>(sizes[i] == 256 ? 0 : sizes[i])); // 0 means 256
+        out.append(static_cast<char>(sizes[i] == 256 ? 0 : sizes[i]));
+        out.append('\0'); // no palette
+        out.append('\0');
+        Append16(out, 1);  // planes
+        Append16(out, 32); // bits per pixel
+        Append32(out, static_cast<quint32>(images[i].size()));
+        Append32(out, offset);
+        offset += static_cast<quint32>(images[i].size());
+    }
+    for (const QByteArray& image : images)
+        out.append(image);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();
+}
+
+} // namespace
+
 // Writes the application icon into a hicolor theme folder: <dir>/<N>x<N>/apps/vellorin3.png and
-// <dir>/scalable/apps/vellorin3.svg, all from the one drawing of ui/AppIcon.cpp.
+// <dir>/scalable/apps/vellorin3.svg, and with a second argument the Windows icon file
+// (16, 32, 48 and 256 pixels) there, all from the one drawing of ui/AppIcon.cpp.
+// Usage: vellorin3_icon_export HICOLOR_DIR [ICO_FILE]
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) return 2;
+    if (argc != 2 && argc != 3) return 2;
     const QIcon icon = MakeAppIcon();
     for (int size : {16, 32, 48}) {
         const QString dir =
@@ -26,5 +119,6 @@ int main(int argc, char* argv[]) {
     QFile svg(scalable + QStringLiteral("/vellorin3.svg"));
     if (!QDir().mkpath(scalable) || !svg.open(QIODevice::WriteOnly)) return 1;
     svg.write(AppIconSvg().toUtf8());
+    if (argc == 3 && !WriteIco(icon, QString::fromLocal8Bit(argv[2]))) return 1;
     return 0;
 }

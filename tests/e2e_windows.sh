@@ -1,0 +1,305 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Drives the Windows program under Wine as a user would: on a private X server, in private Wine
+# prefixes, typed into with xdotool, its state read from outside by the probe (texts, focus,
+# error boxes, MSAA names, geometry). The Russian prefix walks the main road, the keystroke
+# filter, the decimals box and both error boxes, then runs again at 200 %; an English prefix
+# checks the decimal point. Screenshots of the window at 100 % and 200 % are left in WORKDIR.
+# Usage: tests/e2e_windows.sh PROGRAM.exe PROBE.exe WORKDIR
+set -euo pipefail
+if [ -z "${VELLORIN_SANDBOX:-}" ]; then
+  exec "$(dirname "$0")/../scripts/sandbox.sh" --display 380 "$0" "$@"
+fi
+program=$1
+probe=$2
+out=$3
+work=$VELLORIN_SANDBOX
+export WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES='winedbg.exe=d;winemenubuilder.exe=d'
+prefixes=()
+app_pid=
+
+stop_wine() {
+  local p
+  for p in "${prefixes[@]}"; do WINEPREFIX=$p wineserver -k 2>/dev/null || true; done
+}
+trap stop_wine EXIT
+
+fail() {
+  echo "e2e_windows ($WINEPREFIX): $*"
+  echo "--- probe:"
+  wine "$probe" dump 2>&1 || true
+  exit 1
+}
+
+# new_prefix NAME LANG: makes a prefix with its own server up, Tahoma found, Wine drawing the
+# window frames (there is no window manager), for one language.
+new_prefix() {
+  export WINEPREFIX=$work/$1 LANG=$2 LC_ALL=$2
+  prefixes+=("$WINEPREFIX")
+  mkdir -p "$WINEPREFIX"
+  wineserver -p
+  timeout 180 wine wineboot.exe --init >"$work/$1-boot.log" 2>&1 || fail "wineboot failed"
+  cat >"$work/$1.reg" <<'REG'
+Windows Registry Editor Version 5.00
+
+[HKEY_CURRENT_USER\Software\Wine\Fonts]
+"Path"="Z:\\usr\\share\\wine\\fonts"
+
+[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
+"Decorated"="N"
+REG
+  timeout 60 wine regedit.exe /S "$(winepath -w "$work/$1.reg")"
+}
+
+# set_dpi N: the prefix's screen density; programs started afterwards see it.
+set_dpi() {
+  timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+    >/dev/null
+}
+
+start_program() {
+  wine "$program" >"$work/program.log" 2>&1 &
+  app_pid=$!
+  wait_for Focus NumEdit1
+  xwindow=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vellorin 3$' | head -1)
+  xdotool windowfocus --sync "$xwindow"
+}
+
+stop_program() {
+  xdotool windowfocus --sync "$xwindow" key --delay 40 alt+F4 || true
+  for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$app_pid" 2>/dev/null; then fail "Alt+F4 did not close the window"; fi
+  app_pid=
+}
+
+# value KEY: the probe's value for KEY now.
+value() {
+  wine "$probe" "${2:-dump}" 2>/dev/null | tr -d '\r' | awk -F'\t' -v k="$1" '$1 == k {print $2}'
+}
+
+# wait_for KEY VALUE [COMMAND]: polls the probe until KEY reads VALUE (at most 30 s).
+wait_for() {
+  local now=
+  for _ in $(seq 60); do
+    now=$(value "$1" "${3:-dump}")
+    [ "$now" = "$2" ] && return 0
+    sleep 0.5
+  done
+  fail "$1 is '$now', expected '$2'"
+}
+
+keys() { xdotool key --delay 40 "$@"; }
+type_text() { xdotool type --delay 40 "$1"; }
+
+# --- Russian: the window, the main road, the filter, the decimals box, the error boxes.
+new_prefix ru ru_RU.UTF-8
+set_dpi 96
+start_program
+state=$(wine "$probe" dump | tr -d '\r')
+for expected in "NumEdit1	" "NumEdit2	" "Edit3	" "ComboBox1	4" "ItemIndex	0" \
+  "Image1.visible	1" "Image2.visible	0" "Label3	Результаты перевода" \
+  "Label4	Количество знаков после запятой" "RadioGroup1	Направление перевода" \
+  "RadioGroup1.Item0	с показательной в алгебраическую" "Button1	Перевести"; do
+  grep -qxF "$expected" <<<"$state" || fail "at start: no line '$expected'"
+done
+
+geometry=$(wine "$probe" geometry | tr -d '\r')
+for expected in "dpi	96" "client	0 0 298 194" "NumEdit1	24 8 121 21" "NumEdit2	24 32 121 21" \
+  "Edit3	8 160 201 24" "Button1	216 160 75 25" "ComboBox1	232 120 57 21" \
+  "RadioGroup1	8 56 281 57" "Image1	152 8 137 44" "NumEdit1.font	Tahoma -11 400" \
+  "Label3.font	Tahoma -13 700" "Edit3.font	Tahoma -13 400"; do
+  grep -qxF "$expected" <<<"$geometry" || fail "geometry: no line '$expected'"
+done
+# Centred on the work area; a caption and a minimise box, no maximise box, no sizing border.
+read -r _ wx wy ww wh <<<"$(grep '^window' <<<"$geometry" | tr '\t' ' ')"
+read -r _ ax ay aw ah <<<"$(grep '^work' <<<"$geometry" | tr '\t' ' ')"
+dx=$((2 * (wx - ax) + ww - aw)) dy=$((2 * (wy - ay) + wh - ah))
+[ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "window $ww x $wh + $wx + $wy not centred"
+style=$(grep '^style' <<<"$geometry" | cut -f2)
+[ $((style & 0x00C00000)) -ne 0 ] && [ $((style & 0x00020000)) -ne 0 ] &&
+  [ $((style & 0x00010000)) -eq 0 ] && [ $((style & 0x00040000)) -eq 0 ] ||
+  fail "window style $style"
+
+# Tab and Shift+Tab follow the creation order: the direction, the result, the button, the
+# decimals, field A, field B.
+for expected in NumEdit2 RadioGroup1.Item0 Edit3 Button1 ComboBox1 NumEdit1; do
+  keys Tab
+  wait_for Focus "$expected"
+done
+keys shift+Tab
+wait_for Focus ComboBox1
+keys Tab
+wait_for Focus NumEdit1
+
+# Screen-reader names, by direction.
+names() { wine "$probe" names | tr -d '\r'; }
+check_names() {
+  local list expected
+  list=$(names)
+  for expected in "$@"; do
+    grep -qxF "$expected" <<<"$list" || fail "MSAA: no line '$expected'"
+  done
+}
+check_names "NumEdit1.name	A, модуль" "NumEdit2.name	B, угол в градусах" \
+  "NumEdit1.description	Модуль числа в показательной форме" \
+  "Edit3.name	Результаты перевода" \
+  "Edit3.description	Число в другой форме записи; Ctrl+C копирует его" \
+  "Button1.name	Перевести" "Button1.description	Перевести число в другую форму записи" \
+  "ComboBox1.name	Количество знаков после запятой" "RadioGroup1.name	Направление перевода" \
+  "Image1.name	Формула: A умножить на e в степени jB равно альфа плюс j бета" \
+  "Image1.role	40"
+
+# Direction 1 by the arrow key: the other picture, the fields renamed, the keyboard to field A.
+keys Tab Tab Down
+wait_for ItemIndex 1
+wait_for Focus NumEdit1
+wait_for Image2.visible 1
+wait_for Image1.visible 0
+check_names "NumEdit1.name	A, действительная часть" "NumEdit2.name	B, мнимая часть" \
+  "NumEdit2.description	Мнимая часть; Enter переводит в показательную форму"
+
+# The main road: 3 Enter 4 Enter.
+keys 3 Return
+wait_for Focus NumEdit2
+keys 4 Return
+wait_for Edit3 '5,0000 e^ j 53,1301'
+wait_for Focus NumEdit1
+import -window root "$work/shot-1x.png"
+read -r _ wx wy ww wh <<<"$(wine "$probe" geometry | tr -d '\r' | grep '^window' | tr '\t' ' ')"
+convert "$work/shot-1x.png" -crop "${ww}x${wh}+${wx}+${wy}" +repage "$out/screenshot-windows.png"
+
+# A change of the monitor's density lays the window out again; back again.
+wine "$probe" dpi 192
+wait_for NumEdit1 "48 16 242 42" geometry
+wait_for client "0 0 596 388" geometry
+wait_for Label3.font "Tahoma -26 700" geometry
+wine "$probe" dpi 96
+wait_for NumEdit1 "24 8 121 21" geometry
+
+# Esc clears both fields and the result.
+keys Escape
+wait_for Edit3 ''
+wait_for NumEdit1 ''
+wait_for NumEdit2 ''
+wait_for Focus NumEdit1
+
+# Direction 0, 2 and 30, Enter on the focused button; then the mouse on the button.
+keys Tab Tab Up
+wait_for ItemIndex 0
+wait_for Focus NumEdit1
+keys 2 Tab 3 0 Tab Tab Tab
+wait_for Focus Button1
+keys Return
+wait_for Edit3 '1,7321 +j 1,0000'
+wait_for Focus NumEdit1
+keys Escape 2 Tab 3 0
+read -r _ bx by bw bh <<<"$(wine "$probe" geometry | tr -d '\r' | grep '^Button1	' | tr '\t' ' ')"
+read -r _ cx cy <<<"$(xdotool getwindowgeometry --shell "$xwindow" | tr '\n' ' ' |
+  sed 's/.*X=\([0-9]*\) Y=\([0-9]*\).*/x \1 \2/')"
+keys Escape
+keys 2 Tab 3 0
+wait_for NumEdit2 30
+# The window's client area lies where the probe's client coordinates map to the screen.
+read -r _ fx fy _ _ <<<"$(wine "$probe" geometry | tr -d '\r' | grep '^window' | tr '\t' ' ')"
+xdotool mousemove $((fx + (ww - 298) / 2 + bx + bw / 2)) $((fy + wh - 194 - (ww - 298) / 2 + by + bh / 2)) click 1
+wait_for Edit3 '1,7321 +j 1,0000'
+wait_for Focus NumEdit1
+xdotool windowfocus --sync "$xwindow"
+
+# The decimals box: a typed count converts, a count chosen with the arrow keys too (the
+# combo box copies the item into its text only after telling the window).
+keys shift+Tab
+wait_for Focus ComboBox1
+keys 6
+wait_for Edit3 '1,732051 +j 1,000000'
+wait_for Focus NumEdit1
+keys shift+Tab Up
+wait_for Edit3 '1,73205 +j 1,00000'
+wait_for ComboBox1 5
+wait_for Focus NumEdit1
+
+# Error box 1: a decimals count that is not an integer; the result stays, and after OK the
+# keyboard is back in the decimals box.
+keys shift+Tab x
+wait_for MessageBox.Title Vellorin3
+[ "$(value MessageBox.Text)" = '"x" — не целое число.' ] ||
+  fail "error box text: '$(value MessageBox.Text)'"
+[ "$(value Edit3)" = '1,73205 +j 1,00000' ] || fail "the result changed under the error box"
+box=$(xdotool search --sync --onlyvisible --name '^Vellorin3$' | head -1)
+xdotool windowfocus --sync "$box" key --delay 40 Return
+wait_for MessageBox.Title '(none)'
+wait_for Focus ComboBox1
+keys ctrl+a 4
+wait_for Edit3 '1,7321 +j 1,0000'
+
+# Error box 2: forty 9s overflow single precision; after OK the keyboard is back in field B.
+keys Escape
+type_text 9999999999999999999999999999999999999999
+keys Return 1 Return
+wait_for MessageBox.Title Vellorin3
+expected='Число "9999999999999999999999999999999999999999" не умещается в диапазон одинарной точности.'
+[ "$(value MessageBox.Text)" = "$expected" ] || fail "error box text: '$(value MessageBox.Text)'"
+box=$(xdotool search --sync --onlyvisible --name '^Vellorin3$' | head -1)
+xdotool windowfocus --sync "$box" key --delay 40 Return
+wait_for MessageBox.Title '(none)'
+wait_for Focus NumEdit2
+wait_for Edit3 ''
+wait_for NumEdit1 9999999999999999999999999999999999999999
+
+# The keystroke filter: letters, a second minus, a second comma, "." and the Ctrl keys are
+# refused (Ctrl+V pastes nothing, Ctrl+A selects nothing); the keypad's decimal key types the
+# comma; Shift+Insert pastes unfiltered.
+keys Escape
+printf 999 | timeout 5 xclip -selection clipboard
+keys minus 1 ctrl+v ctrl+a 7 x minus period comma 5 comma KP_Decimal 2
+wait_for NumEdit1 '-17,52'
+keys Escape KP_Decimal 5
+wait_for NumEdit1 ',5'
+keys shift+Insert
+wait_for NumEdit1 ',5999'
+keys Escape
+# The regional settings are read again when the system says they changed.
+wine "$probe" intl
+keys 1 comma 5
+wait_for NumEdit1 '1,5'
+keys Escape
+stop_program
+
+# --- 200 %: the same window at twice the density.
+wineserver -k
+set_dpi 192
+start_program
+geometry=$(wine "$probe" geometry | tr -d '\r')
+for expected in "dpi	192" "client	0 0 596 388" "NumEdit1	48 16 242 42" "Button1	432 320 150 50" \
+  "ComboBox1	464 240 114 42" "Image1	304 16 274 88" "NumEdit1.font	Tahoma -22 400" \
+  "Label3.font	Tahoma -26 700"; do
+  grep -qxF "$expected" <<<"$geometry" || fail "geometry at 200 %: no line '$expected'"
+done
+keys Tab Tab Down
+wait_for ItemIndex 1
+keys 3 Return 4 Return
+wait_for Edit3 '5,0000 e^ j 53,1301'
+wait_for Focus NumEdit1
+import -window root "$work/shot-2x.png"
+read -r _ wx wy ww wh <<<"$(grep '^window' <<<"$geometry" | tr '\t' ' ')"
+convert "$work/shot-2x.png" -crop "${ww}x${wh}+${wx}+${wy}" +repage "$out/screenshot-windows-2x.png"
+stop_program
+
+# --- English: the decimal point.
+new_prefix en en_US.UTF-8
+start_program
+keys 1 comma period 5 period Return 2 Return
+wait_for NumEdit1 '1.5'
+wait_for Edit3 '1.4991 +j 0.0523'
+stop_program
+
+stop_wine
+prefixes=()
+sleep 0.5
+if pgrep -a -f "$work" >/dev/null; then
+  pgrep -a -f "$work"
+  echo "e2e_windows: processes of the test's prefixes still run"
+  exit 1
+fi
+echo "e2e_windows: ok"

@@ -1,0 +1,276 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "win32/ControlIds.h"
+
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+#include <oleacc.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+// Looks into the running window "Vellorin 3" from outside, as the end-to-end test needs it,
+// and prints what it finds in UTF-8, one "key<TAB>value" line each:
+//   probe dump            every control's text, the selected direction, which picture shows,
+//                         the control with the keyboard, and an open error box's title and text
+//   probe names           each control's MSAA name, description and role (OBJID_CLIENT)
+//   probe geometry        the window's DPI, client size and place on the work area, and each
+//                         control's rectangle in client coordinates
+//   probe dpi N           tells the window that its monitor's density became N dpi
+//   probe intl            tells the window that the regional settings changed
+//   probe version FILE    the version record of FILE
+// Exits 3 when there is no window.
+
+using namespace vellorin;
+
+namespace {
+
+struct Control {
+    const char* name;
+    int id;
+};
+
+constexpr Control Controls[] = {
+    {"Label1", IdLabel1},           {"Label2", IdLabel2},
+    {"Label3", IdLabel3},           {"Label4", IdLabel4},
+    {"RadioGroup1", IdRadioGroup1}, {"RadioGroup1.Item0", IdItem0},
+    {"RadioGroup1.Item1", IdItem1}, {"Edit3", IdEdit3},
+    {"Button1", IdButton1},         {"ComboBox1", IdComboBox1},
+    {"NumEdit1", IdNumEdit1},       {"NumEdit2", IdNumEdit2},
+    {"Image1", IdImage1},           {"Image2", IdImage2},
+};
+
+std::string Utf8(const std::wstring& text) {
+    if (text.empty()) return {};
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), length,
+                        nullptr, nullptr);
+    return out;
+}
+
+std::wstring Text(HWND window) {
+    const LRESULT length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const LRESULT copied =
+        SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(copied));
+    return text;
+}
+
+void Line(const std::string& key, const std::string& value) {
+    const std::string line = key + "\t" + value + "\n";
+    std::fwrite(line.data(), 1, line.size(), stdout);
+}
+
+void Line(const std::string& key, const std::wstring& value) {
+    Line(key, Utf8(value));
+}
+
+// Returns the name of the control a window belongs to, or its class when it is none of them.
+std::string NameOf(HWND form, HWND window) {
+    for (HWND w = window; w && w != form; w = GetParent(w)) {
+        const int id = GetDlgCtrlID(w);
+        if (GetParent(w) != form) continue;
+        for (const Control& control : Controls)
+            if (control.id == id) return control.name;
+    }
+    wchar_t windowClass[64] = {};
+    GetClassNameW(window, windowClass, 64);
+    return "other:" + Utf8(windowClass);
+}
+
+struct BoxSearch {
+    DWORD thread;
+    HWND found;
+};
+
+BOOL CALLBACK FindBox(HWND window, LPARAM search) {
+    auto* box = reinterpret_cast<BoxSearch*>(search);
+    wchar_t windowClass[16] = {};
+    GetClassNameW(window, windowClass, 16);
+    if (GetWindowThreadProcessId(window, nullptr) == box->thread &&
+        std::wcscmp(windowClass, L"#32770") == 0 && IsWindowVisible(window)) {
+        box->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void Dump(HWND form) {
+    for (const Control& control : Controls) {
+        HWND window = GetDlgItem(form, control.id);
+        if (!window) {
+            Line(control.name, std::string("(missing)"));
+            continue;
+        }
+        if (control.id == IdImage1 || control.id == IdImage2) {
+            Line(std::string(control.name) + ".visible", IsWindowVisible(window) ? "1" : "0");
+            continue;
+        }
+        Line(control.name, Text(window));
+    }
+    int index = -1;
+    for (int i = 0; i < 2; ++i)
+        if (SendMessageW(GetDlgItem(form, IdItem0 + i), BM_GETCHECK, 0, 0) == BST_CHECKED)
+            index = i;
+    Line("ItemIndex", std::to_string(index));
+
+    const DWORD thread = GetWindowThreadProcessId(form, nullptr);
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    std::string focus = "(none)";
+    if (GetGUIThreadInfo(thread, &info) && info.hwndFocus) focus = NameOf(form, info.hwndFocus);
+    Line("Focus", focus);
+
+    BoxSearch search{thread, nullptr};
+    EnumWindows(FindBox, reinterpret_cast<LPARAM>(&search));
+    if (search.found) {
+        Line("MessageBox.Title", Text(search.found));
+        // The message box's text is its static control 0xFFFF.
+        Line("MessageBox.Text", Text(GetDlgItem(search.found, 0xFFFF)));
+    } else {
+        Line("MessageBox.Title", std::string("(none)"));
+    }
+}
+
+std::wstring Bstr(BSTR text) {
+    std::wstring out = text ? std::wstring(text, SysStringLen(text)) : L"(null)";
+    SysFreeString(text);
+    return out;
+}
+
+void Names(HWND form) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    for (const Control& control : Controls) {
+        HWND window = GetDlgItem(form, control.id);
+        IAccessible* accessible = nullptr;
+        if (!window || FAILED(AccessibleObjectFromWindow(window, OBJID_CLIENT, IID_IAccessible,
+                                                         reinterpret_cast<void**>(&accessible)))) {
+            Line(control.name, std::string("(no object)"));
+            continue;
+        }
+        VARIANT self;
+        VariantInit(&self);
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR name = nullptr, description = nullptr;
+        VARIANT role;
+        VariantInit(&role);
+        accessible->get_accName(self, &name);
+        accessible->get_accDescription(self, &description);
+        accessible->get_accRole(self, &role);
+        Line(std::string(control.name) + ".name", Bstr(name));
+        Line(std::string(control.name) + ".description", Bstr(description));
+        Line(std::string(control.name) + ".role",
+             role.vt == VT_I4 ? std::to_string(role.lVal) : std::string("?"));
+        accessible->Release();
+    }
+    CoUninitialize();
+}
+
+std::string Rect(const RECT& r) {
+    return std::to_string(r.left) + " " + std::to_string(r.top) + " " +
+           std::to_string(r.right - r.left) + " " + std::to_string(r.bottom - r.top);
+}
+
+void Geometry(HWND form) {
+    Line("dpi", std::to_string(GetDpiForWindow(form)));
+    RECT client, window;
+    GetClientRect(form, &client);
+    GetWindowRect(form, &window);
+    Line("client", Rect(client));
+    Line("window", Rect(window));
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(form, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    Line("work", Rect(monitor.rcWork));
+    Line("style", std::to_string(GetWindowLongW(form, GWL_STYLE)));
+    for (const Control& control : Controls) {
+        HWND w = GetDlgItem(form, control.id);
+        if (!w) continue;
+        RECT r;
+        GetWindowRect(w, &r);
+        MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&r), 2);
+        Line(control.name, Rect(r));
+        HFONT font = reinterpret_cast<HFONT>(SendMessageW(w, WM_GETFONT, 0, 0));
+        LOGFONTW logFont{};
+        if (font && GetObjectW(font, sizeof logFont, &logFont))
+            Line(std::string(control.name) + ".font", Utf8(logFont.lfFaceName) + " " +
+                                                          std::to_string(logFont.lfHeight) + " " +
+                                                          std::to_string(logFont.lfWeight));
+    }
+}
+
+void Dpi(HWND form, UINT dpi) {
+    RECT frame{0, 0, MulDiv(298, static_cast<int>(dpi), 96),
+               MulDiv(194, static_cast<int>(dpi), 96)};
+    AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongW(form, GWL_STYLE)), FALSE,
+                             static_cast<DWORD>(GetWindowLongW(form, GWL_EXSTYLE)), dpi);
+    RECT now;
+    GetWindowRect(form, &now);
+    RECT suggested{now.left, now.top, now.left + frame.right - frame.left,
+                   now.top + frame.bottom - frame.top};
+    SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+}
+
+void Version(const wchar_t* file) {
+    DWORD handle = 0;
+    const DWORD size = GetFileVersionInfoSizeW(file, &handle);
+    std::vector<char> data(size);
+    if (!size || !GetFileVersionInfoW(file, 0, size, data.data())) {
+        Line("version", std::string("(none)"));
+        return;
+    }
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    if (VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length))
+        Line("FileVersion.fixed", std::to_string(HIWORD(fixed->dwFileVersionMS)) + "." +
+                                      std::to_string(LOWORD(fixed->dwFileVersionMS)) + "." +
+                                      std::to_string(HIWORD(fixed->dwFileVersionLS)) + "." +
+                                      std::to_string(LOWORD(fixed->dwFileVersionLS)));
+    WORD* translation = nullptr;
+    if (VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation",
+                       reinterpret_cast<void**>(&translation), &length) &&
+        length >= 4)
+        Line("Translation", std::to_string(translation[0]) + " " + std::to_string(translation[1]));
+    for (const wchar_t* key : {L"FileDescription", L"FileVersion", L"ProductVersion",
+                               L"ProductName", L"OriginalFilename"}) {
+        wchar_t* value = nullptr;
+        const std::wstring path = std::wstring(L"\\StringFileInfo\\041904B0\\") + key;
+        if (VerQueryValueW(data.data(), path.c_str(), reinterpret_cast<void**>(&value), &length))
+            Line(Utf8(key), std::wstring(value));
+    }
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t* argv[]) {
+    _setmode(_fileno(stdout), _O_BINARY);
+    const std::wstring command = argc > 1 ? argv[1] : L"dump";
+    if (command == L"version" && argc > 2) {
+        Version(argv[2]);
+        return 0;
+    }
+    HWND form = FindWindowW(L"TForm1", L"Vellorin 3");
+    if (!form) return 3;
+    if (command == L"dump")
+        Dump(form);
+    else if (command == L"names")
+        Names(form);
+    else if (command == L"geometry")
+        Geometry(form);
+    else if (command == L"dpi" && argc > 2)
+        Dpi(form, static_cast<UINT>(_wtoi(argv[2])));
+    else if (command == L"intl")
+        SendMessageW(form, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    else
+        return 2;
+    std::fflush(stdout);
+    return 0;
+}

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "win32/NumEdit.h"
+
+#include "behaviour/NumberField.h"
+#include "behaviour/Separator.h"
+#include "platform/NumericText.h"
+#include "win32/WideText.h"
+
+#include <commctrl.h>
+#include <imm.h>
+
+#include <utility>
+
+namespace vellorin {
+
+namespace {
+
+constexpr UINT_PTR SubclassId = 1;
+
+bool ControlHeld() {
+    return (GetKeyState(VK_CONTROL) & 0x8000) && !(GetKeyState(VK_MENU) & 0x8000);
+}
+
+} // namespace
+
+TNumEdit::TNumEdit(HWND parent, int id, KeyDownHandler keyDown)
+    : hwnd_(CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, 0, 0, 0,
+                            0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                            GetModuleHandleW(nullptr), nullptr)),
+      keyDown_(std::move(keyDown)) {
+    // No length limit: a long pasted text is read whole rather than cut to another number.
+    SendMessageW(hwnd_, EM_SETLIMITTEXT, 0, 0);
+    // Composed input would bypass the keystroke filter.
+    ImmAssociateContextEx(hwnd_, nullptr, 0);
+    SetWindowSubclass(hwnd_, SubclassProc, SubclassId, reinterpret_cast<DWORD_PTR>(this));
+}
+
+std::string TNumEdit::Text() const {
+    return Utf8(WindowText(hwnd_));
+}
+
+void TNumEdit::SetText(std::string_view text) {
+    SetWindowTextW(hwnd_, Wide(text).c_str());
+}
+
+float TNumEdit::Numb() {
+    const FieldNumber number = ReadFieldNumber(Text(), CurrentSeparator());
+    if (number.clearField) SetText("");
+    return number.value;
+}
+
+void TNumEdit::SetNumb(float value) {
+    numb_ = value;
+    SetText(FormatGeneral(value, CurrentSeparator()));
+}
+
+LRESULT CALLBACK TNumEdit::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR, DWORD_PTR self) {
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(hwnd, SubclassProc, SubclassId);
+        return DefSubclassProc(hwnd, message, wParam, lParam);
+    }
+    return reinterpret_cast<TNumEdit*>(self)->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT TNumEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_GETDLGCODE: {
+        // The dialog keys of the message loop would take Enter and Esc from the field.
+        LRESULT code = DefSubclassProc(hwnd_, message, wParam, lParam);
+        if (const auto* msg = reinterpret_cast<const MSG*>(lParam);
+            msg && msg->message == WM_KEYDOWN &&
+            (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE))
+            code |= DLGC_WANTALLKEYS;
+        return code;
+    }
+    case WM_KEYDOWN:
+        keypadDecimal_ = wParam == VK_DECIMAL;
+        keyDown_(static_cast<int>(wParam));
+        // Enter and Esc have done their work in the handler; Wine's EDIT selects all on
+        // Ctrl+A at key-down, where Windows does it for the control character the filter
+        // refuses.
+        if (wParam == VK_RETURN || wParam == VK_ESCAPE) return 0;
+        if (wParam == 'A' && ControlHeld()) return 0;
+        break;
+    case WM_CHAR:
+        if (!FilterCharacter(static_cast<wchar_t>(wParam))) return 0;
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(hwnd_, message, wParam, lParam);
+}
+
+bool TNumEdit::FilterCharacter(wchar_t typed) {
+    const std::string& separator = CurrentSeparator();
+    const bool keypad = keypadDecimal_;
+    keypadDecimal_ = false;
+    // The keypad's decimal key types the separator in force, whatever the layout puts there.
+    const std::string character = keypad ? separator : Utf8(std::wstring_view(&typed, 1));
+    if (!AcceptsCharacter(Text(), character, separator)) return false;
+    if (keypad && character != Utf8(std::wstring_view(&typed, 1))) {
+        SendMessageW(hwnd_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Wide(separator).c_str()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace vellorin

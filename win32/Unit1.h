@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "behaviour/Form.h"
+#include "engine/Conversion.h"
+#include "win32/AccessibleNames.h"
+#include "win32/Announcer.h"
+#include "win32/FormulaPicture.h"
+#include "win32/NumEdit.h"
+#include "win32/RadioGroup.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace vellorin {
+
+// The main window: two number fields, the direction, the count of decimals and the result line.
+// What it does is FormBehaviour's; the window binds its Win32 controls to it. Every position
+// and font is given at 96 dpi and scaled to the window's own density.
+class TForm1 : private FormView {
+public:
+    // Creates the window and its controls, hidden; `state` must outlive it.
+    TForm1(HINSTANCE instance, ConversionState& state);
+    ~TForm1();
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    HWND Handle() const { return hwnd_; }
+    // Shows the window centred on its monitor's work area.
+    void ShowCentred(int showCommand);
+
+    HWND Label1, Label2, Label3, Label4, Edit3, Button1, ComboBox1;
+    std::unique_ptr<TFormulaPicture> Image1, Image2;
+    std::unique_ptr<TRadioGroup> RadioGroup1;
+    std::unique_ptr<TNumEdit> NumEdit1, NumEdit2;
+
+private:
+    // FormView
+    std::string Text(Field field) const override;
+    void SetText(Field field, std::string_view text) override;
+    float Numb(Field field) override;
+    void Focus(Field field) override;
+    int ItemIndex() const override;
+    void ShowFormula(ConversionDirection direction) override;
+    void NameFields(const texts::FieldNames& names) override;
+    void Announce(std::string_view message) override;
+    void ShowErrorBox(std::string_view text) override;
+
+    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void Command(HWND from, WORD id, WORD code);
+    void Activate(bool active);
+
+    void CreateComponents();
+    void NameComponents();
+    // Fonts, positions and sizes for the window's density dpi_.
+    void LayOut();
+    void CreateFonts();
+    // Deletes the fonts and the icons.
+    void ReleaseGdi();
+    // Returns a design length (96 dpi) at the window's density.
+    int Scale(int length) const;
+    // Returns the outer size of the window for the client area at the window's density.
+    SIZE WindowSize() const;
+
+    HWND hwnd_ = nullptr;
+    UINT dpi_ = 96;
+    HFONT windowFont_ = nullptr, labelFont_ = nullptr, boldFont_ = nullptr;
+    HICON bigIcon_ = nullptr, smallIcon_ = nullptr;
+    // The control that had the keyboard when the window lost activation (the error box, another
+    // program); it gets it back on return.
+    HWND focusBeforeInactive_ = nullptr;
+    bool activated_ = false;
+    // The item just chosen from the decimals list while its change is handled: the combo box
+    // copies it into its text only afterwards.
+    std::optional<std::wstring> chosenDecimals_;
+    std::wstring applicationTitle_;
+    TAccessibleNames names_;
+    std::unique_ptr<TAnnouncer> announcer_;
+    FormBehaviour behaviour_;
+};
+
+} // namespace vellorin
