@@ -212,11 +212,16 @@ void TForm1::LayOut() {
     SetFont(ComboBox1, windowFont_);
     SendMessageW(ComboBox1, CB_SETITEMHEIGHT, 0, Scale(13));
     Move(ComboBox1, Scale(232), Scale(120), Scale(57), Scale(21) + Scale(13) * 6 + Scale(4));
-    RECT closed;
-    GetWindowRect(ComboBox1, &closed);
-    const LRESULT field = SendMessageW(ComboBox1, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-    SendMessageW(ComboBox1, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-                 field + Scale(21) - (closed.bottom - closed.top));
+    // The closed height follows the height of its text field, which takes the borders from
+    // the system: the field is corrected until the whole is 21 high.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        RECT closed;
+        GetWindowRect(ComboBox1, &closed);
+        const int error = Scale(21) - (closed.bottom - closed.top);
+        if (error == 0) break;
+        const LRESULT field = SendMessageW(ComboBox1, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+        SendMessageW(ComboBox1, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field + error);
+    }
 
     place(NumEdit1->Handle(), windowFont_, 24, 8, 121, 21);
     place(NumEdit2->Handle(), windowFont_, 24, 32, 121, 21);

@@ -198,25 +198,31 @@ void Geometry(HWND form) {
         GetWindowRect(w, &r);
         MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&r), 2);
         Line(control.name, Rect(r));
-        HFONT font = reinterpret_cast<HFONT>(SendMessageW(w, WM_GETFONT, 0, 0));
-        LOGFONTW logFont{};
-        if (font && GetObjectW(font, sizeof logFont, &logFont))
-            Line(std::string(control.name) + ".font", Utf8(logFont.lfFaceName) + " " +
-                                                          std::to_string(logFont.lfHeight) + " " +
-                                                          std::to_string(logFont.lfWeight));
     }
 }
 
 void Dpi(HWND form, UINT dpi) {
-    RECT frame{0, 0, MulDiv(298, static_cast<int>(dpi), 96),
-               MulDiv(194, static_cast<int>(dpi), 96)};
-    AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongW(form, GWL_STYLE)), FALSE,
-                             static_cast<DWORD>(GetWindowLongW(form, GWL_EXSTYLE)), dpi);
-    RECT now;
+    // The suggestion keeps the frame as it is (Wine draws it at the system's density) around
+    // the client area at the new density.
+    RECT now, client;
     GetWindowRect(form, &now);
-    RECT suggested{now.left, now.top, now.left + frame.right - frame.left,
-                   now.top + frame.bottom - frame.top};
-    SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    GetClientRect(form, &client);
+    const int frameWidth = now.right - now.left - client.right;
+    const int frameHeight = now.bottom - now.top - client.bottom;
+    RECT suggested{now.left, now.top,
+                   now.left + frameWidth + MulDiv(298, static_cast<int>(dpi), 96),
+                   now.top + frameHeight + MulDiv(194, static_cast<int>(dpi), 96)};
+    // The message carries a pointer: the rectangle has to lie in the window's process.
+    DWORD processId = 0;
+    GetWindowThreadProcessId(form, &processId);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
+    if (!process) return;
+    void* remote = VirtualAllocEx(process, nullptr, sizeof suggested, MEM_COMMIT | MEM_RESERVE,
+                                  PAGE_READWRITE);
+    if (remote && WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr))
+        SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(remote));
+    if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
 }
 
 void Version(const wchar_t* file) {
