@@ -6,7 +6,7 @@
 # error boxes, MSAA names, geometry). The Russian prefix walks the main road, the keystroke
 # filter, the decimals box and both error boxes, then runs again at 200 %; an English prefix
 # checks the decimal point. Screenshots of the window at 100 % and 200 % are left in WORKDIR.
-# Usage: tests/e2e_windows.sh PROGRAM.exe PROBE.exe WORKDIR
+# Usage: tests/e2e_windows.sh PROGRAM.exe PROBE.exe WORKDIR VERSION DESCRIPTION
 set -euo pipefail
 if [ -z "${VELLORIN_SANDBOX:-}" ]; then
   exec "$(dirname "$0")/../scripts/sandbox.sh" --display 380 "$0" "$@"
@@ -14,11 +14,19 @@ fi
 program=$1
 probe=$2
 out=$3
+version=$4
+description=$5
 if [ -n "${VELLORIN_E2E_TRACE:-}" ]; then set -x; fi
 work=$VELLORIN_SANDBOX
 export WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES='winedbg.exe=d;winemenubuilder.exe=d'
 prefixes=()
 app_pid=
+# The error boxes' title: the program's file name cut at its first ".", all but the first
+# character in lower case.
+title=$(basename "$program")
+title=${title%%.*}
+rest=${title:1}
+title=${title:0:1}${rest,,}
 
 stop_wine() {
   local p
@@ -122,6 +130,14 @@ style=$(grep '^style' <<<"$geometry" | cut -f2)
   [ $((style & 0x00010000)) -eq 0 ] && [ $((style & 0x00040000)) -eq 0 ] ||
   fail "window style $style"
 
+# The version record: the project's version and description, in Russian.
+record=$(wine "$probe" version "$(winepath -w "$program")" | tr -d '\r')
+IFS=. read -r major minor _ <<<"$version"
+for expected in "FileVersion.fixed	$version" "Translation	1049 1200" "FileVersion	$version" \
+  "FileDescription	$description" "ProductVersion	$major.$minor" "ProductName	Vellorin 3"; do
+  grep -qxF "$expected" <<<"$record" || fail "version record: no line '$expected'"
+done
+
 # Tab and Shift+Tab follow the creation order: the direction, the result, the button, the
 # decimals, field A, field B.
 for expected in NumEdit2 RadioGroup1.Item0 Edit3 Button1 ComboBox1 NumEdit1; do
@@ -203,6 +219,17 @@ xdotool mousemove $((fx + border + bx + bw / 2)) $((fy + fh - border - 194 + by 
 wait_for Edit3 '1,7321 +j 1,0000'
 wait_for Focus NumEdit1
 xdotool windowfocus --sync "$xwindow"
+# Esc outside the number fields does nothing; the result line is selected on Tab and Ctrl+C
+# copies it.
+keys shift+Tab shift+Tab Escape
+wait_for Focus Button1
+[ "$(value Edit3)" = '1,7321 +j 1,0000' ] || fail "Esc on the button changed the result"
+keys shift+Tab ctrl+c
+wait_for Focus Edit3
+copied=$(timeout 5 xclip -o -selection clipboard)
+[ "$copied" = '1,7321 +j 1,0000' ] || fail "Ctrl+C in the result line copied '$copied'"
+keys Tab Tab Tab
+wait_for Focus NumEdit1
 
 # The decimals box: a count chosen from the list with the arrow keys converts with that count
 # (the combo box copies the item into its text only after telling the window), and so does a
@@ -220,11 +247,11 @@ wait_for Focus NumEdit1
 # Error box 1: a decimals count that is not an integer; the result stays, and after OK the
 # keyboard is back in the decimals box.
 keys shift+Tab x
-wait_for MessageBox.Title Vellorin3
+wait_for MessageBox.Title "$title"
 [ "$(value MessageBox.Text)" = '"x" — не целое число.' ] ||
   fail "error box text: '$(value MessageBox.Text)'"
 [ "$(value Edit3)" = '1,732051 +j 1,000000' ] || fail "the result changed under the error box"
-box=$(xdotool search --sync --onlyvisible --name '^Vellorin3$' | head -1)
+box=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -1)
 xdotool windowfocus --sync "$box" key --delay 40 Return
 wait_for MessageBox.Title '(none)'
 wait_for Focus ComboBox1
@@ -235,10 +262,10 @@ wait_for Edit3 '1,7321 +j 1,0000'
 keys Escape
 type_text 9999999999999999999999999999999999999999
 keys Return 1 Return
-wait_for MessageBox.Title Vellorin3
+wait_for MessageBox.Title "$title"
 expected='Число "9999999999999999999999999999999999999999" не умещается в диапазон одинарной точности.'
 [ "$(value MessageBox.Text)" = "$expected" ] || fail "error box text: '$(value MessageBox.Text)'"
-box=$(xdotool search --sync --onlyvisible --name '^Vellorin3$' | head -1)
+box=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -1)
 xdotool windowfocus --sync "$box" key --delay 40 Return
 wait_for MessageBox.Title '(none)'
 wait_for Focus NumEdit2

@@ -10,6 +10,7 @@
 
 #include <commctrl.h>
 
+#include <utility>
 #include <vector>
 
 namespace vellorin {
@@ -135,6 +136,7 @@ void TForm1::CreateComponents() {
         SendMessageW(ComboBox1, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
     // Selecting from the program raises no change.
     SendMessageW(ComboBox1, CB_SETCURSEL, texts::DecimalsStartItem, 0);
+    decimalsText_ = WindowText(ComboBox1);
     Label1 = Label(hwnd_, texts::LabelA, IdLabel1);
     NumEdit1 = std::make_unique<TNumEdit>(hwnd_, IdNumEdit1,
                                           [this](int key) { behaviour_.NumEdit1KeyDown(key); });
@@ -332,7 +334,14 @@ void TForm1::Command(HWND from, WORD id, WORD code) {
         else if (code == BN_KILLFOCUS)
             SendMessageW(Button1, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
     } else if (from == ComboBox1) {
-        if (code == CBN_EDITCHANGE) {
+        if (code == CBN_SETFOCUS && GetKeyState(VK_TAB) < 0) {
+            // Tab selects the count, as it selects a field's text, so that typing replaces it.
+            SendMessageW(ComboBox1, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+        } else if (code == CBN_EDITCHANGE) {
+            // Wine's EDIT reports a change on Ctrl+A too, where only the selection changed.
+            std::wstring text = WindowText(ComboBox1);
+            if (text == decimalsText_) return;
+            decimalsText_ = std::move(text);
             behaviour_.ComboBox1Change();
         } else if (code == CBN_SELCHANGE) {
             const LRESULT index = SendMessageW(ComboBox1, CB_GETCURSEL, 0, 0);
@@ -343,6 +352,7 @@ void TForm1::Command(HWND from, WORD id, WORD code) {
             item.resize(static_cast<std::size_t>(SendMessageW(
                 ComboBox1, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(item.data()))));
             chosenDecimals_ = item;
+            decimalsText_ = item;
             behaviour_.ComboBox1Change();
             chosenDecimals_.reset();
         }

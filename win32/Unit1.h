@@ -78,6 +78,8 @@ private:
     // The item just chosen from the decimals list while its change is handled: the combo box
     // copies it into its text only afterwards.
     std::optional<std::wstring> chosenDecimals_;
+    // The decimals text the last change was raised for.
+    std::wstring decimalsText_;
     std::wstring applicationTitle_;
     TAccessibleNames names_;
     std::unique_ptr<TAnnouncer> announcer_;
