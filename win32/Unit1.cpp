@@ -215,14 +215,16 @@ void TForm1::LayOut() {
     SendMessageW(ComboBox1, CB_SETITEMHEIGHT, 0, Scale(13));
     Move(ComboBox1, Scale(232), Scale(120), Scale(57), Scale(21) + Scale(13) * 6 + Scale(4));
     // The closed height follows the height of its text field, which takes the borders from
-    // the system: the field is corrected until the whole is 21 high.
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    // the system: the field is corrected until the whole is 21 high. (Wine reports the field
+    // 2 higher than it was set, so the value set is followed, not the one read back.)
+    LRESULT field = SendMessageW(ComboBox1, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    for (int attempt = 0; attempt < 4; ++attempt) {
         RECT closed;
         GetWindowRect(ComboBox1, &closed);
         const int error = Scale(21) - (closed.bottom - closed.top);
         if (error == 0) break;
-        const LRESULT field = SendMessageW(ComboBox1, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-        SendMessageW(ComboBox1, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field + error);
+        field += error;
+        SendMessageW(ComboBox1, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
     }
 
     place(NumEdit1->Handle(), windowFont_, 24, 8, 121, 21);
@@ -337,6 +339,9 @@ void TForm1::Command(HWND from, WORD id, WORD code) {
         if (code == CBN_SETFOCUS && GetKeyState(VK_TAB) < 0) {
             // Tab selects the count, as it selects a field's text, so that typing replaces it.
             SendMessageW(ComboBox1, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+        } else if (code == CBN_KILLFOCUS) {
+            // The selection would stay drawn: the combo box's field never hides it.
+            SendMessageW(ComboBox1, CB_SETEDITSEL, 0, MAKELPARAM(-1, 0));
         } else if (code == CBN_EDITCHANGE) {
             // Wine's EDIT reports a change on Ctrl+A too, where only the selection changed.
             std::wstring text = WindowText(ComboBox1);
