@@ -7,6 +7,8 @@
 # filter, the decimals box and both error boxes, then runs again at 200 %; an English prefix
 # checks the decimal point. Screenshots of the window at 100 % and 200 % are left in WORKDIR.
 # Usage: tests/e2e_windows.sh PROGRAM.exe PROBE.exe WORKDIR VERSION DESCRIPTION
+#        VELLORIN_WINE_PREFIXES: the folder of the prefixes (default: the sandbox); the installer's
+#        test names the one it installed the program in.
 set -euo pipefail
 if [ -z "${VELLORIN_SANDBOX:-}" ]; then
   exec "$(dirname "$0")/../scripts/sandbox.sh" --display 380 "$0" "$@"
@@ -44,7 +46,7 @@ fail() {
 # new_prefix NAME LANG: makes a prefix with its own server up, Tahoma found, Wine drawing the
 # window frames (there is no window manager), for one language.
 new_prefix() {
-  export WINEPREFIX=$work/$1 LANG=$2 LC_ALL=$2
+  export WINEPREFIX=${VELLORIN_WINE_PREFIXES:-$work}/$1 LANG=$2 LC_ALL=$2
   prefixes+=("$WINEPREFIX")
   mkdir -p "$WINEPREFIX"
   wineserver -p
