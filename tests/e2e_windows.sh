@@ -100,6 +100,17 @@ wait_for() {
 }
 
 keys() { xdotool key --delay 40 "$@"; }
+# click CONTROL: a mouse click in the middle of a control. Wine draws the frame: the client
+# area sits at the bottom of the window, within the border.
+click() {
+  local geometry cx cy cw ch fx fy fw fh border
+  geometry=$(wine "$probe" geometry | tr -d '\r' | tr '\t' ' ')
+  read -r _ cx cy cw ch <<<"$(grep "^$1 " <<<"$geometry")"
+  read -r _ fx fy fw fh <<<"$(grep '^window ' <<<"$geometry")"
+  border=$(((fw - 298) / 2))
+  xdotool mousemove $((fx + border + cx + cw / 2)) $((fy + fh - border - 194 + cy + ch / 2)) \
+    click 1
+}
 type_text() { xdotool type --delay 40 "$1"; }
 
 # --- Russian: the window, the main road, the filter, the decimals box, the error boxes.
@@ -211,14 +222,23 @@ wait_for Edit3 '1,7321 +j 1,0000'
 wait_for Focus NumEdit1
 keys Escape 2 Tab 3 0
 wait_for NumEdit2 30
-# Wine draws the frame: the client area sits at the bottom of the window, within the border.
-read -r _ bx by bw bh <<<"$(wine "$probe" geometry | tr -d '\r' | grep '^Button1	' | tr '\t' ' ')"
-read -r _ fx fy fw fh <<<"$(wine "$probe" geometry | tr -d '\r' | grep '^window' | tr '\t' ' ')"
-border=$(((fw - 298) / 2))
-xdotool mousemove $((fx + border + bx + bw / 2)) $((fy + fh - border - 194 + by + bh / 2)) click 1
+click Button1
 wait_for Edit3 '1,7321 +j 1,0000'
 wait_for Focus NumEdit1
 xdotool windowfocus --sync "$xwindow"
+# A click on the selected direction raises nothing (the keyboard stays on the item); a click on
+# the other one switches and gives the keyboard to field A.
+click RadioGroup1.Item0
+wait_for Focus RadioGroup1.Item0
+click RadioGroup1.Item1
+wait_for ItemIndex 1
+wait_for Focus NumEdit1
+wait_for Image2.visible 1
+keys shift+Tab shift+Tab shift+Tab shift+Tab
+wait_for Focus RadioGroup1.Item1
+click RadioGroup1.Item0
+wait_for ItemIndex 0
+wait_for Focus NumEdit1
 # Esc outside the number fields does nothing; the result line is selected on Tab and Ctrl+C
 # copies it.
 keys shift+Tab shift+Tab Escape
@@ -291,8 +311,19 @@ wait_for NumEdit1 '1,5'
 keys Escape
 stop_program
 
-# --- 200 %: the same window at twice the density.
+# --- 200 %: the same window at twice the density. fonts-wine's Tahoma Bold has bold shapes
+# only in its bitmap strikes (9 to 16 pixels), its outlines have regular stems; at 26 pixels
+# Wine is offered the regular face alone and emboldens it, as Windows' Tahoma Bold is bold at
+# every size.
 wineserver -k
+wineserver -w
+wineserver -p
+mkdir -p "$work/fonts-2x"
+for font in /usr/share/wine/fonts/*; do
+  [ "$(basename "$font")" = tahomabd.ttf ] || ln -s "$font" "$work/fonts-2x/"
+done
+timeout 60 wine reg add 'HKCU\Software\Wine\Fonts' /v Path /t REG_SZ \
+  /d "$(winepath -w "$work/fonts-2x")" /f >/dev/null
 set_dpi 192
 start_program
 geometry=$(wine "$probe" geometry | tr -d '\r')

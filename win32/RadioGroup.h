@@ -41,7 +41,9 @@ private:
                                      UINT_PTR id, DWORD_PTR self);
     // Selects item `index`, gives it the keyboard and raises Click if the selection changed.
     void Select(int index);
+    // Raises Click if the selection is not the one it was last raised for.
     void Changed();
+    void UpdateTabStops();
 
     HWND box_;
     std::vector<HWND> items_;
