@@ -9,7 +9,7 @@
 # Usage: tests/e2e_windows.sh PROGRAM.exe PROBE.exe WORKDIR VERSION DESCRIPTION
 set -euo pipefail
 if [ -z "${VELLORIN_SANDBOX:-}" ]; then
-  exec "$(dirname "$0")/../scripts/sandbox.sh" --display 380 "$0" "$@"
+  exec "$(dirname "$0")/../scripts/sandbox.sh" --display 600 "$0" "$@"
 fi
 program=$1
 probe=$2
@@ -41,19 +41,22 @@ fail() {
   exit 1
 }
 
-# new_prefix NAME LANG: makes a prefix with its own server up, Tahoma found, Wine drawing the
-# window frames (there is no window manager), for one language.
+# new_prefix NAME LANG [FONTS]: makes a prefix with its own server up, Tahoma found (in FONTS,
+# fonts-wine's folder unless given), Wine drawing the window frames (there is no window
+# manager), for one language.
 new_prefix() {
   export WINEPREFIX=$work/$1 LANG=$2 LC_ALL=$2
+  local fonts
   prefixes+=("$WINEPREFIX")
   mkdir -p "$WINEPREFIX"
   wineserver -p
   timeout 180 wine wineboot.exe --init >"$work/$1-boot.log" 2>&1 || fail "wineboot failed"
-  cat >"$work/$1.reg" <<'REG'
+  fonts=$(winepath -w "${3:-/usr/share/wine/fonts}" | sed 's/\\/\\\\/g')
+  cat >"$work/$1.reg" <<REG
 Windows Registry Editor Version 5.00
 
 [HKEY_CURRENT_USER\Software\Wine\Fonts]
-"Path"="Z:\\usr\\share\\wine\\fonts"
+"Path"="$fonts"
 
 [HKEY_CURRENT_USER\Software\Wine\X11 Driver]
 "Decorated"="N"
@@ -201,8 +204,15 @@ convert "$work/shot-1x.png" -crop "${ww}x${wh}+${wx}+${wy}" +repage "$out/screen
 wine "$probe" dpi 192
 wait_for NumEdit1 "48 16 242 42" geometry
 wait_for client "0 0 596 388" geometry
+wine "$probe" dpi 144
+wait_for NumEdit1 "36 12 182 32" geometry
+wait_for ComboBox1 "348 180 86 32" geometry
+import -window root "$work/shot-150.png"
+read -r _ wx wy ww wh <<<"$(wine "$probe" geometry | tr -d '\r' | grep '^window' | tr '\t' ' ')"
+convert "$work/shot-150.png" -crop "${ww}x${wh}+${wx}+${wy}" +repage "$out/window-150.png"
 wine "$probe" dpi 96
 wait_for NumEdit1 "24 8 121 21" geometry
+wait_for ComboBox1 "232 120 57 21" geometry
 
 # Esc clears both fields and the result.
 keys Escape
@@ -311,19 +321,16 @@ wait_for NumEdit1 '1,5'
 keys Escape
 stop_program
 
-# --- 200 %: the same window at twice the density. fonts-wine's Tahoma Bold has bold shapes
-# only in its bitmap strikes (9 to 16 pixels), its outlines have regular stems; at 26 pixels
-# Wine is offered the regular face alone and emboldens it, as Windows' Tahoma Bold is bold at
-# every size.
-wineserver -k
-wineserver -w
-wineserver -p
+# --- 200 %: the same window at twice the density, in a prefix of its own. fonts-wine's
+# Tahoma Bold has bold shapes only in its bitmap strikes (9 to 16 pixels), its outlines have
+# regular stems; at 26 pixels Wine is offered the regular face alone and emboldens it, as
+# Windows' Tahoma Bold is bold at every size.
 mkdir -p "$work/fonts-2x"
 for font in /usr/share/wine/fonts/*; do
   [ "$(basename "$font")" = tahomabd.ttf ] || ln -s "$font" "$work/fonts-2x/"
 done
-timeout 60 wine reg add 'HKCU\Software\Wine\Fonts' /v Path /t REG_SZ \
-  /d "$(winepath -w "$work/fonts-2x")" /f >/dev/null
+wineserver -k
+new_prefix ru-2x ru_RU.UTF-8 "$work/fonts-2x"
 set_dpi 192
 start_program
 geometry=$(wine "$probe" geometry | tr -d '\r')
