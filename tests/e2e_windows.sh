@@ -64,10 +64,14 @@ REG
   timeout 60 wine regedit.exe /S "$(winepath -w "$work/$1.reg")"
 }
 
-# set_dpi N: the prefix's screen density; programs started afterwards see it.
+# set_dpi N: the prefix's screen density. Wine's desktop reads it when it starts, so the
+# prefix's server starts again, and the programs started afterwards see it.
 set_dpi() {
   timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
     >/dev/null
+  wineserver -k
+  wineserver -w
+  wineserver -p
 }
 
 start_program() {
