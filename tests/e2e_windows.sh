@@ -11,7 +11,7 @@
 #        test names the one it installed the program in.
 set -euo pipefail
 if [ -z "${VELLORIN_SANDBOX:-}" ]; then
-  exec "$(dirname "$0")/../scripts/sandbox.sh" --display 380 "$0" "$@"
+  exec "$(dirname "$0")/../scripts/sandbox.sh" --display 600 "$0" "$@"
 fi
 program=$1
 probe=$2
@@ -43,19 +43,22 @@ fail() {
   exit 1
 }
 
-# new_prefix NAME LANG: makes a prefix with its own server up, Tahoma found, Wine drawing the
-# window frames (there is no window manager), for one language.
+# new_prefix NAME LANG [FONTS]: makes a prefix with its own server up, Tahoma found (in FONTS,
+# fonts-wine's folder unless given), Wine drawing the window frames (there is no window
+# manager), for one language.
 new_prefix() {
   export WINEPREFIX=${VELLORIN_WINE_PREFIXES:-$work}/$1 LANG=$2 LC_ALL=$2
+  local fonts
   prefixes+=("$WINEPREFIX")
   mkdir -p "$WINEPREFIX"
   wineserver -p
   timeout 180 wine wineboot.exe --init >"$work/$1-boot.log" 2>&1 || fail "wineboot failed"
-  cat >"$work/$1.reg" <<'REG'
+  fonts=$(winepath -w "${3:-/usr/share/wine/fonts}" | sed 's/\\/\\\\/g')
+  cat >"$work/$1.reg" <<REG
 Windows Registry Editor Version 5.00
 
 [HKEY_CURRENT_USER\Software\Wine\Fonts]
-"Path"="Z:\\usr\\share\\wine\\fonts"
+"Path"="$fonts"
 
 [HKEY_CURRENT_USER\Software\Wine\X11 Driver]
 "Decorated"="N"
@@ -63,10 +66,14 @@ REG
   timeout 60 wine regedit.exe /S "$(winepath -w "$work/$1.reg")"
 }
 
-# set_dpi N: the prefix's screen density; programs started afterwards see it.
+# set_dpi N: the prefix's screen density. Wine's desktop reads it when it starts, so the
+# prefix's server starts again, and the programs started afterwards see it.
 set_dpi() {
   timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
     >/dev/null
+  wineserver -k
+  wineserver -w
+  wineserver -p
 }
 
 start_program() {
@@ -102,6 +109,17 @@ wait_for() {
 }
 
 keys() { xdotool key --delay 40 "$@"; }
+# click CONTROL: a mouse click in the middle of a control. Wine draws the frame: the client
+# area sits at the bottom of the window, within the border.
+click() {
+  local geometry cx cy cw ch fx fy fw fh border
+  geometry=$(wine "$probe" geometry | tr -d '\r' | tr '\t' ' ')
+  read -r _ cx cy cw ch <<<"$(grep "^$1 " <<<"$geometry")"
+  read -r _ fx fy fw fh <<<"$(grep '^window ' <<<"$geometry")"
+  border=$(((fw - 298) / 2))
+  xdotool mousemove $((fx + border + cx + cw / 2)) $((fy + fh - border - 194 + cy + ch / 2)) \
+    click 1
+}
 type_text() { xdotool type --delay 40 "$1"; }
 
 # --- Russian: the window, the main road, the filter, the decimals box, the error boxes.
@@ -192,8 +210,15 @@ convert "$work/shot-1x.png" -crop "${ww}x${wh}+${wx}+${wy}" +repage "$out/screen
 wine "$probe" dpi 192
 wait_for NumEdit1 "48 16 242 42" geometry
 wait_for client "0 0 596 388" geometry
+wine "$probe" dpi 144
+wait_for NumEdit1 "36 12 182 32" geometry
+wait_for ComboBox1 "348 180 86 32" geometry
+import -window root "$work/shot-150.png"
+read -r _ wx wy ww wh <<<"$(wine "$probe" geometry | tr -d '\r' | grep '^window' | tr '\t' ' ')"
+convert "$work/shot-150.png" -crop "${ww}x${wh}+${wx}+${wy}" +repage "$out/window-150.png"
 wine "$probe" dpi 96
 wait_for NumEdit1 "24 8 121 21" geometry
+wait_for ComboBox1 "232 120 57 21" geometry
 
 # Esc clears both fields and the result.
 keys Escape
@@ -213,14 +238,23 @@ wait_for Edit3 '1,7321 +j 1,0000'
 wait_for Focus NumEdit1
 keys Escape 2 Tab 3 0
 wait_for NumEdit2 30
-# Wine draws the frame: the client area sits at the bottom of the window, within the border.
-read -r _ bx by bw bh <<<"$(wine "$probe" geometry | tr -d '\r' | grep '^Button1	' | tr '\t' ' ')"
-read -r _ fx fy fw fh <<<"$(wine "$probe" geometry | tr -d '\r' | grep '^window' | tr '\t' ' ')"
-border=$(((fw - 298) / 2))
-xdotool mousemove $((fx + border + bx + bw / 2)) $((fy + fh - border - 194 + by + bh / 2)) click 1
+click Button1
 wait_for Edit3 '1,7321 +j 1,0000'
 wait_for Focus NumEdit1
 xdotool windowfocus --sync "$xwindow"
+# A click on the selected direction raises nothing (the keyboard stays on the item); a click on
+# the other one switches and gives the keyboard to field A.
+click RadioGroup1.Item0
+wait_for Focus RadioGroup1.Item0
+click RadioGroup1.Item1
+wait_for ItemIndex 1
+wait_for Focus NumEdit1
+wait_for Image2.visible 1
+keys shift+Tab shift+Tab shift+Tab shift+Tab
+wait_for Focus RadioGroup1.Item1
+click RadioGroup1.Item0
+wait_for ItemIndex 0
+wait_for Focus NumEdit1
 # Esc outside the number fields does nothing; the result line is selected on Tab and Ctrl+C
 # copies it.
 keys shift+Tab shift+Tab Escape
@@ -293,8 +327,16 @@ wait_for NumEdit1 '1,5'
 keys Escape
 stop_program
 
-# --- 200 %: the same window at twice the density.
+# --- 200 %: the same window at twice the density, in a prefix of its own. fonts-wine's
+# Tahoma Bold has bold shapes only in its bitmap strikes (9 to 16 pixels), its outlines have
+# regular stems; at 26 pixels Wine is offered the regular face alone and emboldens it, as
+# Windows' Tahoma Bold is bold at every size.
+mkdir -p "$work/fonts-2x"
+for font in /usr/share/wine/fonts/*; do
+  [ "$(basename "$font")" = tahomabd.ttf ] || ln -s "$font" "$work/fonts-2x/"
+done
 wineserver -k
+new_prefix ru-2x ru_RU.UTF-8 "$work/fonts-2x"
 set_dpi 192
 start_program
 geometry=$(wine "$probe" geometry | tr -d '\r')

@@ -18,6 +18,7 @@ namespace vellorin {
 // nothing (Wine's).
 class TAccessibleNames {
 public:
+    // Finds the system's property service, where there is one.
     TAccessibleNames();
     ~TAccessibleNames();
     TAccessibleNames(const TAccessibleNames&) = delete;
@@ -33,8 +34,10 @@ private:
         std::wstring name, description;
         long role;
     };
+    // Answers WM_GETOBJECT for a named control.
     static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                                          UINT_PTR id, DWORD_PTR self);
+    // Stores one property of a control with the system's property service.
     void Annotate(HWND control, const MSAAPROPID& property, const std::wstring& text);
 
     std::map<HWND, Entry> entries_;

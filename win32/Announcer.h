@@ -14,6 +14,7 @@ namespace vellorin {
 // stays silent.
 class TAnnouncer {
 public:
+    // Announces on behalf of window.
     explicit TAnnouncer(HWND window) : window_(window) {}
     ~TAnnouncer();
     TAnnouncer(const TAnnouncer&) = delete;
@@ -27,6 +28,7 @@ private:
     using RaiseNotification = HRESULT(WINAPI*)(IUnknown*, int kind, int processing, BSTR text,
                                                BSTR activity);
 
+    // Returns whether both functions are there, looking them up the first time.
     bool Load();
 
     HWND window_;

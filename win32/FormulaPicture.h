@@ -20,12 +20,14 @@ public:
     TFormulaPicture(const TFormulaPicture&) = delete;
     TFormulaPicture& operator=(const TFormulaPicture&) = delete;
 
+    // The picture's window.
     HWND Handle() const { return hwnd_; }
     // Returns the formula in words, for screen readers.
     std::string_view Spoken() const;
 
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // Draws the formula centred on white, scaled to the window's height.
     void Paint(HDC dc) const;
 
     ConversionDirection formula_;

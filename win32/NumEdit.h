@@ -24,7 +24,9 @@ public:
     TNumEdit& operator=(const TNumEdit&) = delete;
 
     HWND Handle() const { return hwnd_; }
+    // Returns the field's text, UTF-8.
     std::string Text() const;
+    // Replaces the field's text (unfiltered, as a paste would).
     void SetText(std::string_view text);
     // Returns the text as a single-precision number; unparsable text is cleared and reads as 0.
     // Throws EOverflow, leaving the text, when the value lies beyond the single range.
@@ -35,6 +37,7 @@ public:
 private:
     static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                                          UINT_PTR id, DWORD_PTR self);
+    // The key-down handler, then the filter, then the EDIT.
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // Returns whether the filter lets the character of a WM_CHAR in; inserts the separator
     // itself when the keypad's decimal key typed another character.

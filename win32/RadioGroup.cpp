@@ -48,13 +48,18 @@ int TRadioGroup::ItemIndex() const {
 void TRadioGroup::SetItemIndex(int index) {
     for (int i = 0; i < Count(); ++i)
         SendMessageW(Item(i), BM_SETCHECK, i == index ? BST_CHECKED : BST_UNCHECKED, 0);
-    // Tab enters the group on the selected item.
+    UpdateTabStops();
+    last_ = ItemIndex();
+}
+
+void TRadioGroup::UpdateTabStops() {
+    // Tab enters the group on the selected item (on the first while none is selected).
+    const int selected = ItemIndex();
     for (int i = 0; i < Count(); ++i) {
         const LONG_PTR style = GetWindowLongPtrW(Item(i), GWL_STYLE);
-        const bool stop = i == (index < 0 ? 0 : index);
+        const bool stop = i == (selected < 0 ? 0 : selected);
         SetWindowLongPtrW(Item(i), GWL_STYLE, stop ? style | WS_TABSTOP : style & ~WS_TABSTOP);
     }
-    last_ = ItemIndex();
 }
 
 bool TRadioGroup::Command(HWND from, WORD code) {
@@ -67,6 +72,7 @@ bool TRadioGroup::Command(HWND from, WORD code) {
 }
 
 void TRadioGroup::Changed() {
+    UpdateTabStops();
     const int index = ItemIndex();
     if (index == last_) return;
     last_ = index;
@@ -74,12 +80,8 @@ void TRadioGroup::Changed() {
 }
 
 void TRadioGroup::Select(int index) {
-    for (int i = 0; i < Count(); ++i) {
+    for (int i = 0; i < Count(); ++i)
         SendMessageW(Item(i), BM_SETCHECK, i == index ? BST_CHECKED : BST_UNCHECKED, 0);
-        const LONG_PTR style = GetWindowLongPtrW(Item(i), GWL_STYLE);
-        SetWindowLongPtrW(Item(i), GWL_STYLE,
-                          i == index ? style | WS_TABSTOP : style & ~WS_TABSTOP);
-    }
     SetFocus(Item(index));
     Changed();
 }

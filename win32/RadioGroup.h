@@ -22,6 +22,7 @@ public:
     TRadioGroup(const TRadioGroup&) = delete;
     TRadioGroup& operator=(const TRadioGroup&) = delete;
 
+    // The group box and the items, by index.
     HWND Box() const { return box_; }
     HWND Item(int index) const { return items_[static_cast<std::size_t>(index)]; }
     int Count() const { return static_cast<int>(items_.size()); }
@@ -34,14 +35,19 @@ public:
     // Places the box at a rectangle of the parent's client area; the items share the room
     // under the caption. captionHeight is the caption's in pixels.
     void Place(const RECT& box, int captionHeight, int indent);
+    // Sets the font of the caption and of the items.
     void SetFont(HFONT font);
 
 private:
+    // The arrow keys on an item.
     static LRESULT CALLBACK ItemProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                                      UINT_PTR id, DWORD_PTR self);
     // Selects item `index`, gives it the keyboard and raises Click if the selection changed.
     void Select(int index);
+    // Raises Click if the selection is not the one it was last raised for.
     void Changed();
+    // Puts the group's tab stop on the selected item.
+    void UpdateTabStops();
 
     HWND box_;
     std::vector<HWND> items_;

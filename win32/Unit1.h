@@ -29,6 +29,7 @@ public:
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
+    // The window, null once it is destroyed.
     HWND Handle() const { return hwnd_; }
     // Shows the window centred on its monitor's work area.
     void ShowCentred(int showCommand);
@@ -52,13 +53,18 @@ private:
 
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // A notification from a control (or IDOK, IDCANCEL from the dialog keys).
     void Command(HWND from, WORD id, WORD code);
+    // The window became active or inactive: FormActivate once, the keyboard kept across.
     void Activate(bool active);
 
+    // The controls, in the z-order that is the tab order.
     void CreateComponents();
+    // The screen-reader names that do not change with the direction.
     void NameComponents();
     // Fonts, positions and sizes for the window's density dpi_.
     void LayOut();
+    // The window font, the labels' and the bold label's, at the window's density.
     void CreateFonts();
     // Deletes the fonts and the icons.
     void ReleaseGdi();

@@ -258,6 +258,8 @@ void Version(const wchar_t* file) {
 
 int wmain(int argc, wchar_t* argv[]) {
     _setmode(_fileno(stdout), _O_BINARY);
+    // The window's own pixels and density, as the window sees them.
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     const std::wstring command = argc > 1 ? argv[1] : L"dump";
     if (command == L"version" && argc > 2) {
         Version(argv[2]);
