@@ -112,8 +112,8 @@ void ShowCentred(QWidget& window) {
                    window.frameGeometry().size() != window.size();
         },
         [&window] { Centre(window); });
-    window.show();
     ForbidResizing(window);
+    window.show();
     // Without a window manager nothing gives the window the keyboard, so it asks for it once it
     // is on the screen: asked before, the request waits on the mapping and delays it.
     if (QWindow* handle = window.windowHandle())
