@@ -167,6 +167,7 @@ private slots:
     void characterBoxesMatchTheLayout();
     void longTextAnswersAtOnce_data();
     void longTextAnswersAtOnce();
+    void decimalsBoxFocusOnItsText();
     void windowIsAFrame();
     void fieldsNamedByTheirMeaning();
     void decimalsBoxNamedOnce();
@@ -518,6 +519,32 @@ void AccessibilityTest::longTextAnswersAtOnce() {
         iface->attributes(n / 2, &start, &end);
         QCOMPARE(end, n);
     }
+}
+
+// The focus of the decimals box is reported on its text, where the caret is: a screen reader
+// that heard only of the box kept its text unfocused and dropped its caret moves from the second
+// visit on, and after an error box.
+void AccessibilityTest::decimalsBoxFocusOnItsText() {
+    QLineEdit* text = form_->ComboBox1->lineEdit();
+    form_->NumEdit1->setFocus();
+    QTRY_VERIFY(form_->NumEdit1->hasFocus());
+    QTest::keyClick(form_->NumEdit1, Qt::Key_Backtab);
+    QTRY_VERIFY(form_->ComboBox1->hasFocus());
+    QVERIFY(QAccessible::queryAccessibleInterface(text)->state().focused);
+
+    // Qt reports the focus on the box.
+    QAccessibleEvent focus(form_->ComboBox1, QAccessible::Focus);
+    reports.clear();
+    update_(&focus);
+    QCOMPARE(reports.size(), size_t{1});
+    QCOMPARE(reports[0].type, QAccessible::Focus);
+    QCOMPARE(reports[0].object, text);
+
+    QAccessibleEvent other(form_->NumEdit1, QAccessible::Focus);
+    reports.clear();
+    update_(&other);
+    QCOMPARE(reports.size(), size_t{1});
+    QCOMPARE(reports[0].object, form_->NumEdit1);
 }
 
 void AccessibilityTest::windowIsAFrame() {

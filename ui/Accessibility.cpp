@@ -9,6 +9,7 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
 
@@ -114,6 +115,17 @@ void PassInCharacters(QAccessibleEvent* event, const TLineEditAccessible& field)
 void Update(QAccessibleEvent* event) {
     if (event->type() == QAccessible::Focus) focusMoving = false;
     if (focusMoving && IsFieldEvent(event)) return;
+    // An editable box reports the focus as its own, and its text field, where the caret is,
+    // never hears of it: a screen reader keeps the field's state from whenever it last asked,
+    // unfocused, and drops the field's caret moves (Orca does from the second visit on, and
+    // after an error box). The focus is reported on the text field, as GTK's editable boxes do.
+    if (event->type() == QAccessible::Focus) {
+        if (const auto* box = qobject_cast<QComboBox*>(event->object()); box && box->lineEdit()) {
+            QAccessibleEvent field(box->lineEdit(), QAccessible::Focus);
+            Pass(&field);
+            return;
+        }
+    }
     if (qobject_cast<QLineEdit*>(event->object())) {
         if (const auto* field = dynamic_cast<TLineEditAccessible*>(event->accessibleInterface())) {
             PassInCharacters(event, *field);
