@@ -8,7 +8,10 @@
 
 using namespace vellorin;
 
-int main(int argc, char* argv[]) {
+int main(int, char* argv[]) {
+    // The program reads no command line: Qt sees only the program's name, so none of its own
+    // options (-reverse, -qwindowtitle, -platform …) acts.
+    int argc = 1;
     QApplication app(argc, argv);
     InitialiseApplication();
     ConversionState state; // one record for the whole run

@@ -10,14 +10,14 @@ packages=(
   g++ cmake make pkg-config dpkg-dev
   qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n
   libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev
-  fonts-wine fonts-dejavu-core locales
+  fonts-wine fonts-dejavu-core locales dbus-daemon
 )
 # What running the tests adds: fuzzing, formatting, X servers and a window manager, the screen
 # reader, the package checkers, and the arm64 cross build run under qemu.
 test_packages=(
   clang clang-format libclang-rt-14-dev desktop-file-utils appstream lintian
-  xvfb xauth xdotool xclip x11-utils strace procps
-  dbus-daemon at-spi2-core orca python3-pyatspi openbox
+  xvfb xauth xdotool xclip x11-utils wmctrl strace procps
+  at-spi2-core orca python3-pyatspi openbox
   g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64
   libc6:arm64 libstdc++6:arm64
 )

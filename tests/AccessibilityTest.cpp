@@ -12,10 +12,12 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -24,6 +26,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 using namespace vellorin;
 
@@ -96,6 +99,48 @@ Unit Ask(QAccessibleTextInterface* text, Query query, int offset,
     return unit;
 }
 
+// The characters (code points) [start, end) of text: how screen readers count.
+QString Characters(const QString& text, int start, int end) {
+    const QList<uint> all = text.toUcs4();
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(all.constData()) + start,
+                             end - start);
+}
+
+int CharacterCount(const QString& text) {
+    return static_cast<int>(text.toUcs4().size());
+}
+
+// What reached the screen reader's side: every report that Update passed on.
+struct Report {
+    QAccessible::Event type;
+    QObject* object;
+    int position; // the caret, or where a change starts; -1 for other reports
+    int end;      // a selection's end, -1 for other reports
+};
+std::vector<Report> reports;
+
+void Record(QAccessibleEvent* event) {
+    Report report{event->type(), event->object(), -1, -1};
+    switch (event->type()) {
+    case QAccessible::TextCaretMoved:
+        report.position = static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition();
+        break;
+    case QAccessible::TextSelectionChanged:
+        report.position = static_cast<QAccessibleTextSelectionEvent*>(event)->selectionStart();
+        report.end = static_cast<QAccessibleTextSelectionEvent*>(event)->selectionEnd();
+        break;
+    case QAccessible::TextInserted:
+        report.position = static_cast<QAccessibleTextInsertEvent*>(event)->changePosition();
+        break;
+    case QAccessible::TextRemoved:
+        report.position = static_cast<QAccessibleTextRemoveEvent*>(event)->changePosition();
+        break;
+    default:
+        break;
+    }
+    reports.push_back(report);
+}
+
 const QAccessible::TextBoundaryType AllBoundaries[] = {
     QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
     QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
@@ -115,6 +160,14 @@ private slots:
     void unitsOfTheResultLine_data();
     void unitsOfTheResultLine();
     void attributeRunCoversTheText();
+    void offsetsCountCharacters_data();
+    void offsetsCountCharacters();
+    void reportsCountCharacters();
+    void characterBoxesMatchTheLayout_data();
+    void characterBoxesMatchTheLayout();
+    void longTextAnswersAtOnce_data();
+    void longTextAnswersAtOnce();
+    void decimalsBoxFocusOnItsText();
     void windowIsAFrame();
     void fieldsNamedByTheirMeaning();
     void decimalsBoxNamedOnce();
@@ -125,14 +178,21 @@ private slots:
 
 private:
     QAccessibleTextInterface* TextOf(QWidget* widget) const;
+    QLineEdit* Field(const QString& name) const;
     QString Name(QWidget* widget) const;
 
     ConversionState state_;
     std::unique_ptr<TForm1> form_;
+    QAccessible::UpdateHandler update_ = nullptr; // what Qt's reports go through
 };
 
 void AccessibilityTest::initTestCase() {
+    // Reports that Update passes on reach Record, as they would reach the screen reader.
+    QAccessible::installUpdateHandler(&Record);
     InstallAccessibleInterfaces();
+    update_ = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(update_);
+    QVERIFY(update_ && update_ != &Record);
 }
 
 void AccessibilityTest::init() {
@@ -172,7 +232,7 @@ void AccessibilityTest::everyTextQueryAnswers_data() {
 void AccessibilityTest::everyTextQueryAnswers() {
     QFETCH(QString, text);
     Watchdog watchdog(std::chrono::seconds(20));
-    const int n = static_cast<int>(text.size());
+    const int n = CharacterCount(text);
     for (QLineEdit* edit :
          {static_cast<QLineEdit*>(form_->NumEdit1), static_cast<QLineEdit*>(form_->NumEdit2),
           form_->Edit3, form_->ComboBox1->lineEdit()}) {
@@ -194,7 +254,7 @@ void AccessibilityTest::everyTextQueryAnswers() {
                 for (const Unit& unit : {at, before, after}) {
                     QVERIFY2(0 <= unit.start && unit.start <= unit.end && unit.end <= n,
                              qPrintable(where));
-                    QCOMPARE(unit.text, text.mid(unit.start, unit.end - unit.start));
+                    QCOMPARE(unit.text, Characters(text, unit.start, unit.end));
                 }
                 const bool inside = 0 <= offset && offset < n;
                 const bool caretAtEnd = n > 0 && offset == n;
@@ -242,9 +302,12 @@ void AccessibilityTest::unitsOfTheResultLine_data() {
         << line << character << 19 << Unit{"1", 18, 19} << Unit{"", 19, 19} << Unit{"", 19, 19};
     QTest::newRow("char_before_the_start")
         << line << character << -1 << Unit{"", 0, 0} << Unit{"", 0, 0} << Unit{"", 0, 0};
-    QTest::newRow("char_in_a_surrogate_pair")
-        << QStringLiteral("1😀2") << character << 2 << Unit{"1", 0, 1}
-        << Unit{QStringLiteral("😀"), 1, 3} << Unit{"2", 3, 4};
+    QTest::newRow("char_beyond_the_bmp")
+        << QStringLiteral("1😀2") << character << 1 << Unit{"1", 0, 1}
+        << Unit{QStringLiteral("😀"), 1, 2} << Unit{"2", 2, 3};
+    QTest::newRow("word_after_emoji")
+        << QStringLiteral("😀😀 end") << word << 4 << Unit{QStringLiteral("😀😀 "), 0, 3}
+        << Unit{"end", 3, 6} << Unit{"", 6, 6};
     QTest::newRow("line_is_the_text") << line << QAccessible::LineBoundary << 19 << Unit{"", 0, 0}
                                       << Unit{line, 0, 19} << Unit{"", 19, 19};
     QTest::newRow("empty_text") << QString() << word << 0 << Unit{"", 0, 0} << Unit{"", 0, 0}
@@ -269,17 +332,219 @@ void AccessibilityTest::unitsOfTheResultLine() {
 
 // Orca reads a value by its attribute runs; a run shorter than the text cut the last digit.
 void AccessibilityTest::attributeRunCoversTheText() {
-    for (const QString& text : {QString(), QStringLiteral("5"), QStringLiteral("53,1301")}) {
+    for (const QString& text :
+         {QString(), QStringLiteral("5"), QStringLiteral("53,1301"), QStringLiteral("1😀2😀")}) {
         form_->NumEdit1->setText(text);
         QAccessibleTextInterface* iface = TextOf(form_->NumEdit1);
-        for (int offset = 0; offset <= text.size(); ++offset) {
+        for (int offset = 0; offset <= CharacterCount(text); ++offset) {
             int start = -1;
             int end = -1;
             iface->attributes(offset, &start, &end);
             QCOMPARE(start, 0);
-            QCOMPARE(end, static_cast<int>(text.size()));
+            QCOMPARE(end, CharacterCount(text));
         }
     }
+}
+
+QLineEdit* AccessibilityTest::Field(const QString& name) const {
+    if (name == QLatin1String("A")) return form_->NumEdit1;
+    if (name == QLatin1String("B")) return form_->NumEdit2;
+    if (name == QLatin1String("result")) return form_->Edit3;
+    return form_->ComboBox1->lineEdit();
+}
+
+void AccessibilityTest::offsetsCountCharacters_data() {
+    QTest::addColumn<QString>("field");
+    for (const char* field : {"A", "B", "result", "decimals"})
+        QTest::newRow(field) << QString::fromLatin1(field);
+}
+
+// Every offset and count is in characters, whatever UTF-16 makes of them: an emoji is one
+// character, not two (Orca read such a value one character short for each).
+void AccessibilityTest::offsetsCountCharacters() {
+    QFETCH(QString, field);
+    QLineEdit* edit = Field(field);
+    const QString pasted = QStringLiteral("1 ").repeated(500) + QStringLiteral("😀😀 end");
+    edit->setText(pasted);
+    QAccessibleTextInterface* iface = TextOf(edit);
+    QCOMPARE(iface->characterCount(), 1006);
+    QCOMPARE(iface->text(0, 1006), pasted);
+    QCOMPARE(iface->text(1000, -1), QStringLiteral("😀😀 end"));
+    QCOMPARE(iface->cursorPosition(), 1006);
+    QCOMPARE(Ask(iface, Query::At, 1001, QAccessible::CharBoundary),
+             (Unit{QStringLiteral("😀"), 1001, 1002}));
+    QCOMPARE(Ask(iface, Query::At, 1006, QAccessible::WordBoundary), (Unit{"end", 1003, 1006}));
+    QCOMPARE(Ask(iface, Query::Before, 1004, QAccessible::WordBoundary),
+             (Unit{QStringLiteral("😀😀 "), 1000, 1003}));
+    QCOMPARE(Ask(iface, Query::At, 1006, QAccessible::LineBoundary), (Unit{pasted, 0, 1006}));
+    int start = -1;
+    int end = -1;
+    iface->attributes(1004, &start, &end);
+    QCOMPARE(end, 1006);
+    QVERIFY(iface->characterRect(1005).isValid());
+    QVERIFY(!iface->characterRect(1006).isValid());
+
+    iface->setCursorPosition(1002);
+    QCOMPARE(edit->cursorPosition(), 1004);
+    QCOMPARE(iface->cursorPosition(), 1002);
+    const QRect box = iface->characterRect(1003);
+    QCOMPARE(iface->offsetAtPoint(QPoint(box.left(), box.center().y())), 1003);
+
+    iface->setSelection(0, 1000, 1002);
+    QCOMPARE(edit->selectedText(), QStringLiteral("😀😀"));
+    iface->selection(0, &start, &end);
+    QCOMPARE(start, 1000);
+    QCOMPARE(end, 1002);
+
+    if (edit->isReadOnly()) return;
+    QAccessible::queryAccessibleInterface(edit)->editableTextInterface()->replaceText(1000, 1002,
+                                                                                      "77");
+    QCOMPARE(edit->text(), QStringLiteral("1 ").repeated(500) + QStringLiteral("77 end"));
+}
+
+// What the screen reader is told of a field's caret, selection and changes is in characters
+// too. Qt's line edit reports them at UTF-16 positions (Qt's own reports reach Update only while
+// a screen reader listens, so they are made here as the line edit makes them).
+void AccessibilityTest::reportsCountCharacters() {
+    TNumEdit* edit = form_->NumEdit2;
+    edit->setText(QStringLiteral("1😀2😀")); // units: 1 at 0, 😀 at 1, 2 at 3, 😀 at 4, end 6
+    QAccessibleTextCursorEvent caret(edit, 4);
+    QAccessibleTextSelectionEvent selection(edit, 1, 6);
+    QAccessibleTextInsertEvent inserted(edit, 3, QStringLiteral("5"));
+    QAccessibleTextRemoveEvent removed(edit, 4, QStringLiteral("😀"));
+    struct Expected {
+        QAccessibleEvent* event;
+        int position;
+        int end;
+    };
+    for (const Expected& e : {Expected{&caret, 3, -1}, Expected{&selection, 1, 4},
+                              Expected{&inserted, 2, -1}, Expected{&removed, 3, -1}}) {
+        reports.clear();
+        update_(e.event);
+        QCOMPARE(reports.size(), size_t{1});
+        QCOMPARE(reports[0].type, e.event->type());
+        QCOMPARE(reports[0].object, edit);
+        QCOMPARE(reports[0].position, e.position);
+        QCOMPARE(reports[0].end, e.end);
+    }
+}
+
+void AccessibilityTest::characterBoxesMatchTheLayout_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("result_line") << QStringLiteral("5,0000 e^ j 53,1301");
+    QTest::newRow("emoji") << QStringLiteral("1😀2 😀-");
+    QTest::newRow("scrolled_to_its_end") << QStringLiteral("1234567890").repeated(30);
+}
+
+// A character's box is where Qt's own layout places it: its left edge is nearest the caret
+// position before it, its right edge the one after it; boxes touch, and lie on the field's line.
+void AccessibilityTest::characterBoxesMatchTheLayout() {
+    QFETCH(QString, text);
+    TNumEdit* edit = form_->NumEdit2;
+    edit->setText(text);
+    edit->repaint(); // a long text scrolls to show its caret
+    QAccessibleTextInterface* iface = TextOf(edit);
+    const QRect field(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+    const int n = CharacterCount(text);
+    int visible = 0;
+    for (int i = 0; i < n; ++i) {
+        const QRect box = iface->characterRect(i);
+        QVERIFY2(box.height() > 0 && box.top() >= field.top() && box.bottom() <= field.bottom(),
+                 qPrintable(QString::number(i)));
+        if (i + 1 < n) QCOMPARE(iface->characterRect(i + 1).left(), box.left() + box.width());
+        if (box.left() < field.left() || box.right() > field.right()) continue;
+        ++visible;
+        const int y = box.center().y();
+        QCOMPARE(iface->offsetAtPoint(QPoint(box.left(), y)), i);
+        QCOMPARE(iface->offsetAtPoint(QPoint(box.left() + box.width(), y)), i + 1);
+    }
+    QVERIFY(visible >= std::min(n, 8));
+    QVERIFY(!iface->characterRect(n).isValid());
+    QVERIFY(!iface->characterRect(-1).isValid());
+}
+
+void AccessibilityTest::longTextAnswersAtOnce_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("digits") << QString(200000, u'7');
+    QTest::newRow("emoji_among_digits") << QStringLiteral("123456789😀").repeated(20000);
+    QTest::newRow("words") << QStringLiteral("1 ").repeated(100000);
+}
+
+// A screen reader's queries on a pasted text of 200 000 characters answer at once: the range
+// extents of the whole text (Qt asks for each character's box in turn, and each once measured
+// the text from its start: hours), every kind of unit at its ends and middle, the caret, the
+// selection, the attribute run, the point under a box.
+void AccessibilityTest::longTextAnswersAtOnce() {
+    QFETCH(QString, text);
+    Watchdog watchdog(std::chrono::seconds(60));
+    const int n = CharacterCount(text);
+    for (TNumEdit* edit : {form_->NumEdit1, form_->NumEdit2}) {
+        const std::string where = edit->objectName().toStdString() + ' ';
+        edit->setText(text);
+        QAccessibleTextInterface* iface = TextOf(edit);
+        watchdog.Asking(where + "text");
+        QCOMPARE(iface->characterCount(), n);
+        QCOMPARE(iface->text(0, -1), text);
+        for (const QAccessible::TextBoundaryType boundary : AllBoundaries) {
+            for (const int offset : {0, 1, n / 2, n - 1, n}) {
+                watchdog.Asking(where + "units at " + std::to_string(offset));
+                for (const Query query : {Query::At, Query::Before, Query::After}) {
+                    const Unit unit = Ask(iface, query, offset, boundary);
+                    QVERIFY(0 <= unit.start && unit.start <= unit.end && unit.end <= n);
+                    QCOMPARE(unit.text.size() > 0, unit.end > unit.start);
+                }
+            }
+        }
+        for (const int cursor : {n, n / 2}) {
+            iface->setCursorPosition(cursor);
+            edit->repaint();
+            watchdog.Asking(where + "range extents, caret at " + std::to_string(cursor));
+            QRect range = iface->characterRect(0);
+            for (int i = 1; i <= n; ++i)
+                range |= iface->characterRect(i);
+            QCOMPARE(range.left(), iface->characterRect(0).left());
+            QCOMPARE(range.right(), iface->characterRect(n - 1).right());
+            watchdog.Asking(where + "point, caret at " + std::to_string(cursor));
+            const QRect box = iface->characterRect(cursor - 1);
+            QCOMPARE(iface->offsetAtPoint(QPoint(box.left(), box.center().y())), cursor - 1);
+        }
+        watchdog.Asking(where + "caret, selection, attributes");
+        QCOMPARE(iface->cursorPosition(), n / 2);
+        iface->setSelection(0, 1, n - 1);
+        int start = -1;
+        int end = -1;
+        iface->selection(0, &start, &end);
+        QCOMPARE(start, 1);
+        QCOMPARE(end, n - 1);
+        iface->attributes(n / 2, &start, &end);
+        QCOMPARE(end, n);
+    }
+}
+
+// The focus of the decimals box is reported on its text, where the caret is: a screen reader
+// that heard only of the box kept its text unfocused and dropped its caret moves from the second
+// visit on, and after an error box.
+void AccessibilityTest::decimalsBoxFocusOnItsText() {
+    QLineEdit* text = form_->ComboBox1->lineEdit();
+    form_->NumEdit1->setFocus();
+    QTRY_VERIFY(form_->NumEdit1->hasFocus());
+    QTest::keyClick(form_->NumEdit1, Qt::Key_Backtab);
+    QTRY_VERIFY(form_->ComboBox1->hasFocus());
+    QVERIFY(QAccessible::queryAccessibleInterface(text)->state().focused);
+
+    // Qt reports the focus on the box.
+    QAccessibleEvent focus(form_->ComboBox1, QAccessible::Focus);
+    reports.clear();
+    update_(&focus);
+    QCOMPARE(reports.size(), size_t{1});
+    QCOMPARE(reports[0].type, QAccessible::Focus);
+    QCOMPARE(reports[0].object, text);
+
+    QAccessibleEvent other(form_->NumEdit1, QAccessible::Focus);
+    reports.clear();
+    update_(&other);
+    QCOMPARE(reports.size(), size_t{1});
+    QCOMPARE(reports[0].object, form_->NumEdit1);
 }
 
 void AccessibilityTest::windowIsAFrame() {

@@ -60,6 +60,7 @@ private slots:
     void enterOnButtonClicks();
     void longResultShowsItsStart();
     void contextMenusInRussian();
+    void boldLabelLooksBold_data();
     void boldLabelLooksBold();
 
 private:
@@ -471,16 +472,16 @@ void MainWindowTest::longResultShowsItsStart() {
     QVERIFY(caret.left() < form_->Edit3->width() / 4); // scrolled to the start
 }
 
-// Every control's context menu speaks Russian; a number field's promises no shortcut it refuses.
+// Every control's context menu opens with Shift+F10 and speaks Russian; a number field's
+// promises no shortcut it refuses.
 void MainWindowTest::contextMenusInRussian() {
     const QRegularExpression cyrillic(QStringLiteral("[А-Яа-яЁё]"));
     for (QLineEdit* edit :
          {static_cast<QLineEdit*>(form_->NumEdit1), form_->Edit3, form_->ComboBox1->lineEdit()}) {
         edit->setText(QStringLiteral("12"));
         edit->setFocus();
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, edit->rect().center(),
-                                edit->mapToGlobal(edit->rect().center()));
-        QApplication::sendEvent(edit, &event);
+        // Shift+F10, the desktop's key for the menu.
+        QTest::keyClick(edit, Qt::Key_F10, Qt::ShiftModifier);
         QMenu* menu = nullptr;
         QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
         int items = 0;
@@ -511,15 +512,14 @@ void MainWindowTest::contextMenusInRussian() {
 
 namespace {
 
-// The darkness of text drawn in font: the sum over its pixels of how far each is from white.
-long Ink(const QFont& font, const QString& text) {
-    QImage image(400, 60, QImage::Format_Grayscale8);
+// The darkness of a widget drawn at a screen scale: the sum over its pixels of how far each is
+// from white.
+long Ink(QWidget& widget, qreal scale) {
+    QImage image((QSizeF(widget.size()) * scale).toSize(), QImage::Format_Grayscale8);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(4, 40, text);
-    painter.end();
+    widget.setAttribute(Qt::WA_NoSystemBackground);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     long ink = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -529,15 +529,24 @@ long Ink(const QFont& font, const QString& text) {
 
 } // namespace
 
-// "Результаты перевода" is bold: Wine's Tahoma Bold outlines have regular stems, and drawn as
-// they are the label looked regular with wide spacing.
+void MainWindowTest::boldLabelLooksBold_data() {
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("100%") << 1.0;
+    QTest::newRow("150%") << 1.5;
+    QTest::newRow("200%") << 2.0;
+}
+
+// "Результаты перевода" is bold at every screen scale: Wine's Tahoma Bold outlines have regular
+// stems, and drawn as they are the label looked regular with wide spacing.
 void MainWindowTest::boldLabelLooksBold() {
-    const QFont bold = form_->Label3->font();
-    QVERIFY(bold.bold());
-    QFont regular = bold;
-    regular.setBold(false);
-    const QString text = form_->Label3->text();
-    const double ratio = double(Ink(bold, text)) / double(Ink(regular, text));
+    QFETCH(qreal, scale);
+    QVERIFY(form_->Label3->font().bold());
+    QLabel regular(form_->Label3->text());
+    QFont font = form_->Label3->font();
+    font.setBold(false);
+    regular.setFont(font);
+    regular.resize(form_->Label3->size());
+    const double ratio = double(Ink(*form_->Label3, scale)) / double(Ink(regular, scale));
     qInfo("ink ratio %f", ratio);
     QVERIFY2(ratio > 1.3, qPrintable(QString::number(ratio)));
 }

@@ -4,11 +4,13 @@
 # Drives the real program under an X server as a user would, bare or under the openbox window
 # manager: the window is centred, frame included, and has the keyboard from the start; the
 # direction is picked with the keyboard, 3, Enter, 4, Enter converts, the result line is read
-# back through the clipboard; refused keys and the keypad's decimal key behave.
+# back through the clipboard; refused keys and the keypad's decimal key behave; after either
+# error box the keyboard is back where it was; Qt's own command-line options do nothing; the
+# window can be neither maximised nor made full-screen.
 # Usage: tests/e2e_keyboard.sh PROGRAM bare|openbox
 set -euo pipefail
 if [ -z "${VELLORIN_SANDBOX:-}" ]; then
-  exec "$(dirname "$0")/../scripts/sandbox.sh" --display 50 "$0" "$@"
+  exec "$(dirname "$0")/../scripts/sandbox.sh" --display 100 "$0" "$@"
 fi
 program=$1
 mode=$2
@@ -23,8 +25,13 @@ if [ "$mode" = openbox ]; then
   start_openbox
 fi
 
-LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb "$program" >"$workdir/app.log" 2>&1 &
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vellorin 3$' | head -1)
+# Options Qt would act on: a mirrored layout, another title, an invisible platform.
+LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb "$program" -reverse -qwindowtitle Hacked \
+  -platform offscreen >"$workdir/app.log" 2>&1 &
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vellorin 3$' | head -1) ||
+  fail "no window titled «Vellorin 3»"
+# The pointer stays off the window: without a window manager the keyboard must not depend on it.
+xdotool mousemove 0 0
 sleep 0.5
 
 # The keyboard is the window's without a click, with or without a window manager.
@@ -70,4 +77,48 @@ check "$(copy_result)" '17,1172 e^ j 6,7098'
 step Tab Tab Tab Escape
 step 1 KP_Decimal 5 Return 2 period 0 Return
 check "$(copy_result)" '20,0562 e^ j 85,7108'
+# Waits for the error box (titled with the program's name), presses OK and waits for it to go.
+close_error_box() {
+  timeout 20 xdotool search --sync --onlyvisible --name '^vellorin3$' >/dev/null ||
+    fail "no error box"
+  step Return
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^vellorin3$' >/dev/null || return 0
+    sleep 0.1
+  done
+  fail "the error box stays open"
+}
+
+# After an error box the keyboard is back in the field that had it, with or without a window
+# manager: field B's overflow (forty 9s), then the decimals box's text that is no number.
+step Tab Tab Tab Escape
+step 1 Return
+xdotool type --delay 5 "$(printf '9%.0s' $(seq 40))"
+step Return
+close_error_box
+step ctrl+BackSpace End $(printf 'BackSpace %.0s' $(seq 40)) 2 Return
+check "$(copy_result)" '2,2361 e^ j 63,4349'
+step Tab Tab # result line -> button -> decimals box
+step ctrl+a BackSpace
+close_error_box
+step 2 # into the decimals box again: two decimals, converted at once
+check "$(copy_result)" '2,24 e^ j 63,43'
+
+if [ "$mode" = openbox ]; then
+  # The window manager is told that the window has one size, and keeps to it.
+  functions=$(xprop -id "$window" _MOTIF_WM_HINTS | sed -n 's/.*= 0x[0-9a-f]*, \(0x[0-9a-f]*\),.*/\1/p')
+  [ $((functions & 0x12)) = 0 ] || fail "Motif functions $functions offer resizing or maximising"
+  if xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE; then
+    fail "the window manager offers to maximise"
+  fi
+  for state in fullscreen maximized_vert,maximized_horz; do
+    wmctrl -i -r "$window" -b add,$state
+    for _ in $(seq 20); do
+      sleep 0.1
+      now=$(geometry "$outer" "Absolute upper-left X"),$(geometry "$outer" "Absolute upper-left Y")
+      now=$now,$(geometry "$window" Width),$(geometry "$window" Height)
+      [ "$now" = "$x,$y,298,194" ] || fail "after $state the window is at $now"
+    done
+  done
+fi
 echo "ok ($mode)"

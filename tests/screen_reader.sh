@@ -1,17 +1,35 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a blind user hears: the program under the Orca screen reader, in Russian, driven with
-# xdotool along the main road (every control by Tab, the direction, 3 Enter 4 Enter, Esc, an
-# error box). Orca speaks into a file (screenreader/transcript_speech.py); each step waits for
-# the words it must hear. The transcript, with the keys pressed, is left in TRANSCRIPT.
+# xdotool along the main road (every control by Tab, the direction, 3 Enter 4 Enter, the
+# decimals box on two visits and after an error box, Esc, an error box) and through two pastes:
+# 200 000 digits read back by flat review, and a value with emoji read whole. Orca speaks into a
+# file (screenreader/transcript_speech.py); each step waits for the words it must hear. The
+# transcript, with the keys pressed, is left in TRANSCRIPT.
 # Usage: tests/screen_reader.sh PROGRAM TRANSCRIPT
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# The whole run's limit, below ctest's TIMEOUT for this test.
+budget=270
 if [ -z "${VELLORIN_SANDBOX:-}" ]; then
-  exec "$here/../scripts/sandbox.sh" --display 150 "$0" "$@"
+  exec "$here/../scripts/sandbox.sh" --display "$budget" "$0" "$@"
 fi
 program=$1
 transcript=$2
+# How long one step may take to be heard: generous, since the machine may be busy, and longer
+# for a sanitizer build, whose program starts and answers several times slower. Every wait
+# also ends before the whole run's limit, so that a failure is reported, not cut off.
+# The long paste is 200 000 digits, as users paste. A sanitizer build pastes 20 000: there Qt's
+# own drawing of 200 000 digits, at every blink of the caret, keeps the program too busy to
+# answer Orca in time, and 20 000 still take minutes to review where each character's box is
+# measured from the text's start.
+wait_limit=45
+digits=200000
+if ldd "$program" | grep -qE 'lib(a|ub|t)san'; then
+  wait_limit=120
+  digits=20000
+fi
+deadline=$((SECONDS + budget - 15))
 : >"$transcript"
 export VELLORIN_TRANSCRIPT=$transcript LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LANGUAGE=ru
 prefs=$VELLORIN_SANDBOX/orca
@@ -29,25 +47,65 @@ fail() {
   echo "--- transcript"
   cat "$transcript"
   echo "--- orca"
-  tail -20 "$VELLORIN_SANDBOX/orca.log"
+  tail -20 "$VELLORIN_SANDBOX/orca.log" || true
+  echo "--- the program"
+  tail -20 "$VELLORIN_SANDBOX/program.log" 2>/dev/null || true
   cp "$VELLORIN_SANDBOX/orca-debug.log" "$transcript.orca-debug.log" 2>/dev/null || true
   exit 1
 }
 # hear TEXT: waits until Orca has said a line containing TEXT after what was heard so far;
 # hear -x LINE: a line that is exactly LINE.
 hear() {
-  local line whole=
+  local whole=
   if [ "$1" = -x ]; then whole=-x; shift; fi
-  for _ in $(seq 150); do
-    line=$(tail -n +"$((heard + 1))" "$transcript" | grep -nF $whole -- "$1" | head -1 |
-      cut -d: -f1 || true)
-    if [ -n "$line" ]; then
-      heard=$((heard + line))
-      return 0
-    fi
+  wait_for "heard \"$1\"" heard_next "$1" $whole
+}
+heard_next() {
+  local line
+  line=$(tail -n +"$((heard + 1))" "$transcript" | grep -nF ${2:-} -- "$1" | head -1 | cut -d: -f1)
+  [ -n "$line" ] && heard=$((heard + line))
+}
+# heard_line: the line last heard.
+heard_line() {
+  sed -n "${heard}p" "$transcript"
+}
+# heard_whole FILE: whether the line last heard holds the whole text of FILE.
+heard_whole() {
+  heard_line | awk -v file="$1" 'BEGIN { getline whole < file } index($0, whole) { found = 1 }
+    END { exit !found }'
+}
+# wait_for WHAT COMMAND...: polls COMMAND until it succeeds, for one step's wait at most.
+wait_for() {
+  local what=$1 until=$((SECONDS + wait_limit))
+  shift
+  if [ "$until" -gt "$deadline" ]; then until=$deadline; fi
+  until "$@"; do
+    [ "$SECONDS" -lt "$until" ] || fail "never $what (waited up to $wait_limit s)"
     sleep 0.1
   done
-  fail "never heard \"$1\""
+}
+# clipboard FILE: puts the text of FILE on the clipboard, as if copied in another program.
+clipboard() {
+  xclip -selection clipboard -t UTF8_STRING -i "$1"
+}
+windows() {
+  xdotool search --onlyvisible --class vellorin3 2>/dev/null | wc -l
+}
+more_windows_than() {
+  [ "$(windows)" -gt "$1" ]
+}
+no_more_windows_than() {
+  [ "$(windows)" -le "$1" ]
+}
+# paste: pastes the clipboard into the focused field through its context menu.
+paste() {
+  local before
+  before=$(windows)
+  press Menu
+  wait_for "saw the context menu" more_windows_than "$before"
+  # The menu's "В&ставить".
+  press Cyrillic_es
+  wait_for "saw the context menu close" no_more_windows_than "$before"
 }
 press() {
   echo "## $*" >>"$transcript"
@@ -95,6 +153,35 @@ press 4 Return
 hear "A, действительная часть текст"
 hear "уведомление Результат: 5,0000 e^ j 53,1301"
 
+# The decimals box speaks its caret moves on every visit: Qt reported its focus on the box
+# alone, and from the second visit on Orca took its text for unfocused and said nothing.
+press shift+Tab
+hear "Количество знаков после запятой редактируемое поле со списком"
+press Home
+hear -x "4"
+press 5
+hear "A, действительная часть текст"
+hear "уведомление Результат: 5,000000000000000000 e^ j 53,13010235415598"
+press shift+Tab
+hear "Количество знаков после запятой редактируемое поле со списком"
+press Home
+hear -x "5"
+press Right
+hear -x "4"
+# An error box raised from the box hands the focus back to it, and it still speaks.
+press x
+hear "тревога vellorin3"
+hear "не целое число"
+press Return
+hear "Количество знаков после запятой редактируемое поле со списком"
+press Home
+hear -x "5"
+press Right
+hear -x "x"
+press ctrl+a 4
+hear "A, действительная часть текст"
+hear "уведомление Результат: 5,0000 e^ j 53,1301"
+
 press Escape
 hear "уведомление Поля очищены"
 
@@ -106,6 +193,35 @@ hear "не умещается в диапазон одинарной точно�
 hear "OK нажимаемая кнопка"
 press Return
 hear "B, мнимая часть текст"
+
+# 200 000 digits pasted into field A, then flat review's current line (KP_8): each character's
+# box once cost a measure of the text before it, and the program froze for hours.
+press Escape
+hear "уведомление Поля очищены"
+head -c "$digits" /dev/zero | tr '\0' 7 >"$VELLORIN_SANDBOX/digits.txt"
+clipboard "$VELLORIN_SANDBOX/digits.txt"
+paste
+press KP_Up
+hear "$(head -c 1000 "$VELLORIN_SANDBOX/digits.txt")"
+heard_whole "$VELLORIN_SANDBOX/digits.txt" || fail "flat review read the $digits digits short"
+
+# A value with emoji is read whole: offsets counted UTF-16 units, and Orca's reading fell one
+# character short for each emoji.
+press Tab
+hear "B, мнимая часть текст"
+{
+  printf '1 %.0s' $(seq 500)
+  printf '\360\237\230\200\360\237\230\200 end'
+} >"$VELLORIN_SANDBOX/emoji.txt"
+clipboard "$VELLORIN_SANDBOX/emoji.txt"
+paste
+press shift+Tab
+hear "A, действительная часть текст"
+press Tab
+hear "B, мнимая часть текст"
+hear "1 1 1"
+heard_whole "$VELLORIN_SANDBOX/emoji.txt" ||
+  fail "the value with emoji was read short: ...$(heard_line | tail -c 40)"
 
 # No step named the decimals box twice.
 awk '/^## /{step++} /Количество знаков после запятой/{n[step]++} END {for (s in n) if (n[s] > 1) exit 1}' \

@@ -9,6 +9,7 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
 
@@ -42,13 +43,96 @@ bool IsFieldEvent(const QAccessibleEvent* event) {
            qobject_cast<QLineEdit*>(event->object());
 }
 
-void Update(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::Focus) focusMoving = false;
-    if (focusMoving && IsFieldEvent(event)) return;
+// What was installed before Update: Qt's own handling (none) or a test's recorder.
+QAccessible::UpdateHandler nextHandler = nullptr;
+
+void Update(QAccessibleEvent* event);
+
+// Hands event on to the handler installed before Update, else to Qt's own handling.
+void Pass(QAccessibleEvent* event) {
+    if (nextHandler) {
+        nextHandler(event);
+        return;
+    }
     // Qt's own handling, the bridge to the screen reader, runs while no handler is installed.
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(&Update);
+}
+
+// Qt's line edit reports its caret, selection and changes at UTF-16 positions; the field's
+// interface and the screen reader count characters. Passes event on with its positions in
+// characters.
+void PassInCharacters(QAccessibleEvent* event, const TLineEditAccessible& field) {
+    switch (event->type()) {
+    case QAccessible::TextCaretMoved: {
+        auto* caret = static_cast<QAccessibleTextCursorEvent*>(event);
+        caret->setCursorPosition(field.CharacterOffset(caret->cursorPosition()));
+        break;
+    }
+    case QAccessible::TextSelectionChanged: {
+        auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
+        const int cursor = field.CharacterOffset(selection->cursorPosition());
+        selection->setSelection(field.CharacterOffset(selection->selectionStart()),
+                                field.CharacterOffset(selection->selectionEnd()));
+        selection->setCursorPosition(cursor);
+        break;
+    }
+    case QAccessible::TextInserted: {
+        const auto* change = static_cast<QAccessibleTextInsertEvent*>(event);
+        QAccessibleTextInsertEvent inserted(change->object(),
+                                            field.CharacterOffset(change->changePosition()),
+                                            change->textInserted());
+        inserted.setCursorPosition(field.CharacterOffset(change->cursorPosition()));
+        Pass(&inserted);
+        return;
+    }
+    case QAccessible::TextRemoved: {
+        const auto* change = static_cast<QAccessibleTextRemoveEvent*>(event);
+        QAccessibleTextRemoveEvent removed(change->object(),
+                                           field.CharacterOffset(change->changePosition()),
+                                           change->textRemoved());
+        removed.setCursorPosition(field.CharacterOffset(change->cursorPosition()));
+        Pass(&removed);
+        return;
+    }
+    case QAccessible::TextUpdated: {
+        const auto* change = static_cast<QAccessibleTextUpdateEvent*>(event);
+        QAccessibleTextUpdateEvent updated(change->object(),
+                                           field.CharacterOffset(change->changePosition()),
+                                           change->textRemoved(), change->textInserted());
+        updated.setCursorPosition(field.CharacterOffset(change->cursorPosition()));
+        Pass(&updated);
+        return;
+    }
+    default:
+        break;
+    }
+    Pass(event);
+}
+
+// Every report of Qt's passes here on its way to the screen reader.
+void Update(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Focus) focusMoving = false;
+    if (focusMoving && IsFieldEvent(event)) return;
+    // An editable box reports the focus as its own, and its text field, where the caret is,
+    // never hears of it: a screen reader keeps the field's state from whenever it last asked,
+    // unfocused, and drops the field's caret moves (Orca does from the second visit on, and
+    // after an error box). The focus is reported on the text field, as GTK's editable boxes do.
+    if (event->type() == QAccessible::Focus) {
+        if (const auto* box = qobject_cast<QComboBox*>(event->object()); box && box->lineEdit()) {
+            QAccessibleEvent field(box->lineEdit(), QAccessible::Focus);
+            Pass(&field);
+            return;
+        }
+    }
+    if (qobject_cast<QLineEdit*>(event->object())) {
+        if (const auto* field = dynamic_cast<TLineEditAccessible*>(event->accessibleInterface())) {
+            PassInCharacters(event, *field);
+            return;
+        }
+    }
+    Pass(event);
 }
 
 class FocusMoves : public QObject {
@@ -74,7 +158,8 @@ protected:
 
 void InstallAccessibleInterfaces() {
     QAccessible::installFactory(&Interface);
-    QAccessible::installUpdateHandler(&Update);
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(&Update);
+    if (previous != &Update) nextHandler = previous;
     qApp->installEventFilter(new FocusMoves(qApp));
 }
 

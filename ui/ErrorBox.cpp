@@ -15,9 +15,13 @@ QString ApplicationTitle() {
 }
 
 void ShowErrorBox(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QWidget* window = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok, window);
     box.exec();
+    // A window manager gives the keyboard back to the window when the box closes; without one
+    // it would go to the screen's root, so the window asks for it. Its focus widget is the
+    // control that had the keyboard before.
+    if (window) window->activateWindow();
 }
 
 } // namespace vellorin

@@ -2,44 +2,129 @@
 
 #include "ui/LineEditAccessible.h"
 
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QLineEdit>
+#include <QPointer>
 #include <QVariant>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace vellorin {
 
 namespace {
 
-struct Range {
-    int start;
-    int end;
+// The number of events Qt has delivered. Where a field draws its text changes only through an
+// event (a paint scrolls it, a move or a resize moves it) or through a change of its caret, size,
+// alignment or margins, which the placement compares itself.
+std::uint64_t deliveredEvents = 0;
+
+class EventCounter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override {
+        ++deliveredEvents;
+        return false;
+    }
 };
 
-bool IsBlank(QChar c) {
-    return c.isSpace();
+// Whether a surrogate pair, one character, starts at UTF-16 index i.
+bool IsPairAt(const QString& text, qsizetype i) {
+    return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
 }
 
-// A word starts at the text's first character and wherever a non-blank follows a blank.
-bool IsWordStart(const QString& text, int position) {
-    return position == 0 || (IsBlank(text[position - 1]) && !IsBlank(text[position]));
+// Returns piece, the text of range, and reports range.
+QString Answer(const QString& piece, std::pair<int, int> range, int* startOffset, int* endOffset) {
+    *startOffset = range.first;
+    *endOffset = range.second;
+    return piece;
 }
 
-// Returns the unit holding position p, 0 <= p < n. One scan each way, bounded by the unit.
-Range UnitAt(const QString& text, QAccessible::TextBoundaryType boundary, int p) {
-    const int n = static_cast<int>(text.size());
-    switch (boundary) {
-    case QAccessible::CharBoundary: {
-        if (text[p].isLowSurrogate() && p > 0 && text[p - 1].isHighSurrogate()) --p;
-        const bool pair = text[p].isHighSurrogate() && p + 1 < n && text[p + 1].isLowSurrogate();
-        return {p, p + (pair ? 2 : 1)};
+// The advance of each character in one font, each measured once.
+class Advances {
+public:
+    explicit Advances(const QFont& font) : metrics_(font) { ascii_.fill(-1); }
+
+    // Returns the advance of c.
+    double Of(char32_t c) {
+        if (c < ascii_.size()) {
+            if (ascii_[c] < 0) ascii_[c] = Measure(c);
+            return ascii_[c];
+        }
+        const auto known = others_.constFind(c);
+        if (known != others_.constEnd()) return *known;
+        return others_[c] = Measure(c);
     }
+
+private:
+    // Returns the advance of c alone.
+    double Measure(char32_t c) const {
+        return metrics_.horizontalAdvance(QString::fromUcs4(&c, 1));
+    }
+
+    QFontMetricsF metrics_;
+    std::array<double, 128> ascii_;
+    QHash<char32_t, double> others_;
+};
+
+} // namespace
+
+void TLineEditAccessible::Characters::Read(const QString& newText) {
+    text = newText;
+    units.clear();
+    const qsizetype size = text.size();
+    qsizetype pairs = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        if (IsPairAt(text, i)) ++pairs, ++i;
+    count = static_cast<int>(size - pairs);
+    if (pairs == 0) return;
+    units.reserve(count + 1);
+    for (qsizetype i = 0; i < size; ++i) {
+        units.push_back(static_cast<int>(i));
+        if (IsPairAt(text, i)) ++i;
+    }
+    units.push_back(static_cast<int>(size));
+}
+
+int TLineEditAccessible::Characters::Unit(int character) const {
+    return units.empty() ? character : units[character];
+}
+
+int TLineEditAccessible::Characters::Character(int unit) const {
+    unit = std::clamp(unit, 0, static_cast<int>(text.size()));
+    if (units.empty()) return unit;
+    return static_cast<int>(std::upper_bound(units.begin(), units.end(), unit) - units.begin()) - 1;
+}
+
+char32_t TLineEditAccessible::Characters::At(int character) const {
+    const int i = Unit(character);
+    return IsPairAt(text, i) ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+}
+
+QString TLineEditAccessible::Characters::Mid(int start, int end) const {
+    return text.mid(Unit(start), Unit(end) - Unit(start));
+}
+
+bool TLineEditAccessible::Characters::IsWordStart(int character) const {
+    return character == 0 || (QChar::isSpace(At(character - 1)) && !QChar::isSpace(At(character)));
+}
+
+std::pair<int, int> TLineEditAccessible::Characters::UnitAt(QAccessible::TextBoundaryType boundary,
+                                                            int p) const {
+    switch (boundary) {
+    case QAccessible::CharBoundary:
+        return {p, p + 1};
     case QAccessible::WordBoundary: {
         int start = p;
-        while (!IsWordStart(text, start))
+        while (!IsWordStart(start))
             --start;
         int end = p + 1;
-        while (end < n && !IsWordStart(text, end))
+        while (end < count && !IsWordStart(end))
             ++end;
         return {start, end};
     }
@@ -49,25 +134,62 @@ Range UnitAt(const QString& text, QAccessible::TextBoundaryType boundary, int p)
     case QAccessible::NoBoundary:
         break;
     }
-    return {0, n};
+    return {0, count};
 }
-
-QString Answer(const QString& text, Range range, int* startOffset, int* endOffset) {
-    *startOffset = range.start;
-    *endOffset = range.end;
-    return text.mid(range.start, range.end - range.start);
-}
-
-} // namespace
 
 TLineEditAccessible::TLineEditAccessible(QLineEdit* edit)
     : QAccessibleWidget(edit, QAccessible::EditableText) {
     addControllingSignal(QStringLiteral("textChanged(const QString&)"));
     addControllingSignal(QStringLiteral("returnPressed()"));
+    static QPointer<EventCounter> counter;
+    if (!counter) {
+        counter = new EventCounter(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(counter);
+    }
 }
 
 QLineEdit* TLineEditAccessible::lineEdit() const {
     return static_cast<QLineEdit*>(widget());
+}
+
+const TLineEditAccessible::Characters& TLineEditAccessible::Counted() const {
+    const QString text = lineEdit()->text();
+    // The copy kept here holds the old text's data, so a changed text has other data.
+    if (text.constData() != characters_.text.constData() || text.size() != characters_.text.size())
+        characters_.Read(text);
+    return characters_;
+}
+
+const TLineEditAccessible::Placement& TLineEditAccessible::Placed() const {
+    const QLineEdit* edit = lineEdit();
+    const Characters& chars = Counted();
+    Placement& p = placement_;
+    if (chars.text.constData() != p.text.constData() || chars.text.size() != p.text.size() ||
+        edit->font() != p.font) {
+        p.text = chars.text;
+        p.font = edit->font();
+        Advances advances(p.font);
+        p.x.assign(chars.count + 1, 0.0);
+        for (int i = 0; i < chars.count; ++i)
+            p.x[i + 1] = p.x[i] + advances.Of(chars.At(i));
+        p.events = ~std::uint64_t{0};
+    }
+    const int cursor = edit->cursorPosition();
+    if (p.events != deliveredEvents || p.cursor != cursor || p.size != edit->size() ||
+        p.alignment != edit->alignment() || p.margins != edit->textMargins()) {
+        // The caret's box is centred on the caret, which stands at the left edge of the
+        // character after it: that places the text (margins, alignment, scrolling).
+        const QRectF caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+        const double start = caret.center().x() - p.x[chars.Character(cursor)];
+        p.origin = QPointF(edit->mapToGlobal(QPoint(0, 0))) + QPointF(start, caret.top());
+        p.height = qRound(caret.height());
+        p.events = deliveredEvents;
+        p.cursor = cursor;
+        p.size = edit->size();
+        p.alignment = edit->alignment();
+        p.margins = edit->textMargins();
+    }
+    return p;
 }
 
 QString TLineEditAccessible::text(QAccessible::Text t) const {
@@ -102,11 +224,15 @@ void* TLineEditAccessible::interface_cast(QAccessible::InterfaceType t) {
     return QAccessibleWidget::interface_cast(t);
 }
 
+int TLineEditAccessible::CharacterOffset(int unit) const {
+    return Counted().Character(unit);
+}
+
 void TLineEditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
     *startOffset = *endOffset = 0;
     if (selectionIndex != 0 || !lineEdit()->hasSelectedText()) return;
-    *startOffset = lineEdit()->selectionStart();
-    *endOffset = lineEdit()->selectionEnd();
+    *startOffset = CharacterOffset(lineEdit()->selectionStart());
+    *endOffset = CharacterOffset(lineEdit()->selectionEnd());
 }
 
 int TLineEditAccessible::selectionCount() const {
@@ -123,47 +249,49 @@ void TLineEditAccessible::removeSelection(int selectionIndex) {
 
 void TLineEditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
     if (selectionIndex != 0) return;
-    const int n = characterCount();
-    startOffset = std::clamp(startOffset, 0, n);
-    endOffset = std::clamp(endOffset, 0, n);
-    lineEdit()->setSelection(startOffset, endOffset - startOffset);
+    const Characters& chars = Counted();
+    const int start = chars.Unit(std::clamp(startOffset, 0, chars.count));
+    const int end = chars.Unit(std::clamp(endOffset, 0, chars.count));
+    lineEdit()->setSelection(start, end - start);
 }
 
 int TLineEditAccessible::cursorPosition() const {
-    return lineEdit()->cursorPosition();
+    return CharacterOffset(lineEdit()->cursorPosition());
 }
 
 void TLineEditAccessible::setCursorPosition(int position) {
-    lineEdit()->setCursorPosition(position);
+    const Characters& chars = Counted();
+    lineEdit()->setCursorPosition(chars.Unit(std::clamp(position, 0, chars.count)));
 }
 
 QString TLineEditAccessible::text(int startOffset, int endOffset) const {
-    const QString all = lineEdit()->text();
-    const int n = static_cast<int>(all.size());
-    if (endOffset < 0 || endOffset > n) endOffset = n; // -1 asks for the rest
+    const Characters& chars = Counted();
+    if (endOffset < 0 || endOffset > chars.count) endOffset = chars.count; // -1 asks for the rest
     startOffset = std::clamp(startOffset, 0, endOffset);
-    return all.mid(startOffset, endOffset - startOffset);
+    return chars.Mid(startOffset, endOffset);
 }
 
 QString TLineEditAccessible::Unit(int offset, QAccessible::TextBoundaryType boundary, int step,
                                   int* startOffset, int* endOffset) const {
-    const QString all = lineEdit()->text();
-    const int n = static_cast<int>(all.size());
-    const Range none{std::clamp(offset, 0, n), std::clamp(offset, 0, n)};
-    if (offset < 0 || offset > n || n == 0) return Answer(all, none, startOffset, endOffset);
+    const Characters& chars = Counted();
+    const int n = chars.count;
+    const int nearest = std::clamp(offset, 0, n);
+    if (offset < 0 || offset > n || n == 0)
+        return Answer({}, {nearest, nearest}, startOffset, endOffset);
 
     // The caret at the end of the text: no character there, but the last unit of the others.
-    Range unit = offset < n                              ? UnitAt(all, boundary, offset)
-                 : boundary == QAccessible::CharBoundary ? Range{n, n}
-                                                         : UnitAt(all, boundary, n - 1);
+    std::pair<int, int> unit = offset < n ? chars.UnitAt(boundary, offset)
+                               : boundary == QAccessible::CharBoundary
+                                   ? std::pair{n, n}
+                                   : chars.UnitAt(boundary, n - 1);
     if (step < 0) {
-        if (unit.start == 0) return Answer(all, {0, 0}, startOffset, endOffset);
-        unit = UnitAt(all, boundary, unit.start - 1);
+        if (unit.first == 0) return Answer({}, {0, 0}, startOffset, endOffset);
+        unit = chars.UnitAt(boundary, unit.first - 1);
     } else if (step > 0) {
-        if (unit.end >= n) return Answer(all, {n, n}, startOffset, endOffset);
-        unit = UnitAt(all, boundary, unit.end);
+        if (unit.second >= n) return Answer({}, {n, n}, startOffset, endOffset);
+        unit = chars.UnitAt(boundary, unit.second);
     }
-    return Answer(all, unit, startOffset, endOffset);
+    return Answer(chars.Mid(unit.first, unit.second), unit, startOffset, endOffset);
 }
 
 QString TLineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
@@ -182,31 +310,24 @@ QString TLineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryT
 }
 
 int TLineEditAccessible::characterCount() const {
-    return static_cast<int>(lineEdit()->text().size());
+    return Counted().count;
 }
 
 QRect TLineEditAccessible::characterRect(int offset) const {
-    // The caret's rectangle places the text (margins, alignment, scrolling); the characters
-    // before the offset are measured from it.
-    const QLineEdit* edit = lineEdit();
-    const QString all = edit->text();
-    if (offset < 0 || offset >= all.size()) return {};
-    const QFontMetrics metrics(edit->font());
-    const QRect caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const int caretX = metrics.horizontalAdvance(all.left(edit->cursorPosition()));
-    const int left = caret.x() - caretX + metrics.horizontalAdvance(all.left(offset));
-    const QRect local(left, caret.y(), metrics.horizontalAdvance(all.mid(offset, 1)),
-                      caret.height());
-    return QRect(edit->mapToGlobal(local.topLeft()), local.size());
+    if (offset < 0 || offset >= Counted().count) return {};
+    const Placement& p = Placed();
+    const int left = static_cast<int>(std::lround(p.origin.x() + p.x[offset]));
+    const int right = static_cast<int>(std::lround(p.origin.x() + p.x[offset + 1]));
+    return QRect(left, static_cast<int>(std::lround(p.origin.y())), right - left, p.height);
 }
 
 int TLineEditAccessible::offsetAtPoint(const QPoint& point) const {
-    return lineEdit()->cursorPositionAt(lineEdit()->mapFromGlobal(point));
+    return CharacterOffset(lineEdit()->cursorPositionAt(lineEdit()->mapFromGlobal(point)));
 }
 
 void TLineEditAccessible::scrollToSubstring(int startIndex, int endIndex) {
-    lineEdit()->setCursorPosition(endIndex);
-    lineEdit()->setCursorPosition(startIndex);
+    setCursorPosition(endIndex);
+    setCursorPosition(startIndex);
 }
 
 QString TLineEditAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
@@ -227,11 +348,10 @@ void TLineEditAccessible::insertText(int offset, const QString& text) {
 
 void TLineEditAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
     if (lineEdit()->isReadOnly()) return;
-    const QString all = lineEdit()->text();
-    const int n = static_cast<int>(all.size());
-    startOffset = std::clamp(startOffset, 0, n);
-    endOffset = std::clamp(endOffset, startOffset, n);
-    lineEdit()->setText(all.left(startOffset) + text + all.mid(endOffset));
+    const Characters& chars = Counted();
+    const int start = std::clamp(startOffset, 0, chars.count);
+    const int end = std::clamp(endOffset, start, chars.count);
+    lineEdit()->setText(chars.Mid(0, start) + text + chars.Mid(end, chars.count));
 }
 
 } // namespace vellorin

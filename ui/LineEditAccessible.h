@@ -3,6 +3,15 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QFont>
+#include <QMargins>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 class QLineEdit;
 
@@ -11,19 +20,29 @@ namespace vellorin {
 // What a screen reader sees of a single-line field (the number fields, the result line, the
 // decimals box's text): an editable or read-only text with its name, value, caret and selection.
 //
-// It stands in for Qt 6.4's own line-edit interface, which has two faults a screen reader meets
-// at once: a word query at the end of the text never returns (QTextBoundaryFinder spins), and
-// every attribute run is empty, so Orca reads each value one character short. Here the text is
-// cut into units by plain rules, each query is one bounded scan, and the attribute run of any
-// offset is the whole text.
+// It stands in for Qt 6.4's own line-edit interface, which has faults a screen reader meets at
+// once: a word query at the end of the text never returns (QTextBoundaryFinder spins), every
+// attribute run is empty, so Orca reads each value one character short, and offsets count UTF-16
+// units, so a character beyond the BMP (an emoji) counts twice and Orca's reading falls one
+// character short for each. Here the text is cut into units by plain rules, each query is one
+// bounded scan, the attribute run of any offset is the whole text, and every offset and count is
+// in characters (Unicode code points), as AT-SPI counts them.
 //
-// Units, for a text of length n:
-//   character  [o, o + 1), a surrogate pair as one unit; none at n.
+// Units, for a text of n characters:
+//   character  [o, o + 1); none at n.
 //   word       from a word's first character up to the next word's first one, so the blanks
 //              after a word belong to it: "5,0000 e^ j 53,1301" is "5,0000 ", "e^ ", "j ",
 //              "53,1301"; leading blanks are a unit of their own. The caret at n is in the last.
 //   line, sentence, paragraph, none: the whole text.
 // An offset outside 0..n has no unit: the answer is empty, at the nearest end of the text.
+//
+// Cost: Qt's AT-SPI bridge answers a range's extents by asking for every character's rectangle
+// in turn, so no query may measure the text from its start (that froze the program for hours on
+// a pasted 200 000 digits). The text is counted and the characters' advances summed once for
+// each text and font (one pass); where the text starts on the screen is asked of Qt once for
+// each run of queries with no event between them. Each query then costs no more than what it
+// returns, but for a point's offset, which is Qt's own hit test (one pass). A box's left edge
+// is the sum of the advances before it from the caret, so kerning may shift it by a pixel.
 class TLineEditAccessible : public QAccessibleWidget,
                             public QAccessibleTextInterface,
                             public QAccessibleEditableTextInterface {
@@ -61,11 +80,60 @@ public:
     void insertText(int offset, const QString& text) override;
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
+    // Returns the character offset of the field's UTF-16 position `unit` (how Qt's line edit
+    // counts in its own events), clamped to the text.
+    int CharacterOffset(int unit) const;
+
 private:
+    // The field's text counted in characters. A surrogate pair is one character; a lone
+    // surrogate is one too.
+    struct Characters {
+        QString text;           // shared with the field: the same data means the same text
+        int count = 0;          // characters
+        std::vector<int> units; // UTF-16 start of each character and the text's length; empty
+                                // when every character is one unit
+        // Counts text; one pass.
+        void Read(const QString& text);
+        // Returns where character starts in UTF-16; count gives the text's length.
+        int Unit(int character) const;
+        // Returns the character that starts at unit or holds it.
+        int Character(int unit) const;
+        char32_t At(int character) const;
+        // Returns the characters [start, end).
+        QString Mid(int start, int end) const;
+        // A word starts at the text's first character and wherever a non-blank follows a blank.
+        bool IsWordStart(int character) const;
+        // Returns the [start, end) of the unit holding character p, 0 <= p < count. One scan each
+        // way, bounded by the unit.
+        std::pair<int, int> UnitAt(QAccessible::TextBoundaryType boundary, int p) const;
+    };
+    // Where the characters are drawn.
+    struct Placement {
+        QString text; // the text the positions were measured for, and in what font
+        QFont font;
+        std::vector<double> x; // left edge of each character from the text's start, and its end
+        // Where the text starts on the screen, valid while no event has been delivered and the
+        // field keeps its caret, size, alignment and margins.
+        std::uint64_t events = ~std::uint64_t{0};
+        int cursor = -1;
+        QSize size;
+        Qt::Alignment alignment;
+        QMargins margins;
+        QPointF origin; // global position of the text's start, at the caret's top
+        int height = 0;
+    };
+
     QLineEdit* lineEdit() const;
+    // Returns the field's text, counted again only when it has changed.
+    const Characters& Counted() const;
+    // Returns where the field's characters are drawn, measured again only when needed.
+    const Placement& Placed() const;
     // Returns the text's unit of `boundary` that is `step` units from the one at offset.
     QString Unit(int offset, QAccessible::TextBoundaryType boundary, int step, int* startOffset,
                  int* endOffset) const;
+
+    mutable Characters characters_;
+    mutable Placement placement_;
 };
 
 } // namespace vellorin

@@ -4,8 +4,10 @@
 
 #include "ui/Accessibility.h"
 #include "ui/AppIcon.h"
+#include "ui/ContextMenuKey.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/ErrorBox.h"
+#include "ui/FixedWindow.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
@@ -53,6 +55,7 @@ void InitialiseApplication() {
     DecimalSeparator::ReadFromSystem();
     DecimalSeparator::WatchLocaleChanges();
     InstallAccessibleInterfaces();
+    ContextMenuKey::Install();
     LoadQtTranslation();
     RegisterTahoma();
     // Everything that does not choose a font, the drop-down list and the error box included,
@@ -109,6 +112,7 @@ void ShowCentred(QWidget& window) {
                    window.frameGeometry().size() != window.size();
         },
         [&window] { Centre(window); });
+    ForbidResizing(window);
     window.show();
     // Without a window manager nothing gives the window the keyboard, so it asks for it once it
     // is on the screen: asked before, the request waits on the mapping and delays it.

@@ -3,6 +3,7 @@
 #include "ui/Unit1.h"
 
 #include "ui/Announcer.h"
+#include "ui/BoldLabel.h"
 #include "ui/ErrorBox.h"
 #include "ui/Fonts.h"
 #include "ui/FormulaPicture.h"
@@ -30,7 +31,7 @@ Widget* Place(Widget* widget, const char* name, int left, int top, int width, in
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                   bool bold = false) {
-    auto* label = new QLabel(text, parent);
+    auto* label = bold ? new TBoldLabel(text, parent) : new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(Tahoma(13, bold));
     label->move(left, top);
@@ -139,6 +140,15 @@ bool TForm1::event(QEvent* event) {
         behaviour_.FormActivate();
     }
     return QWidget::event(event);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    // The window has one size: a window manager that maximises it or makes it full-screen all
+    // the same (Wayland's, or one that ignores the hints) gets it back as it was.
+    if (event->type() == QEvent::WindowStateChange &&
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    QWidget::changeEvent(event);
 }
 
 TNumEdit* TForm1::NumEdit(Field field) const {
