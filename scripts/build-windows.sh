@@ -117,7 +117,7 @@ fetch() {
 
 build=$(dpkg-architecture -qDEB_BUILD_GNU_TYPE)
 # An explicit --host makes a GMP for any x86-64, not one tuned to this machine's processor.
-gmp_options=(--build="$build" --host=$host CC=$host-gcc-posix --prefix="$deps" --disable-shared)
+gmp_options=(--build="$build" --host="$host" CC="$host-gcc-posix" --prefix="$deps" --disable-shared)
 build_gmp() {
   local src
   src=$(fetch gmp)
@@ -137,7 +137,7 @@ build_gmp() {
 }
 
 # Single-threaded: no thread-local storage, which MinGW-w64 only emulates, at half the speed.
-mpfr_options=(--build="$build" --host=$host CC=$host-gcc-posix --prefix="$deps" --disable-shared
+mpfr_options=(--build="$build" --host="$host" CC="$host-gcc-posix" --prefix="$deps" --disable-shared
   --with-gmp="$deps" --disable-thread-safe)
 build_mpfr() {
   local src
@@ -167,7 +167,7 @@ built gmp "$gmp_key" build_gmp
 built mpfr "$(source_version mpfr4) ${mpfr_options[*]} $gmp_key" build_mpfr
 built googletest "$(version libgtest-dev) ${gtest_options[*]} $compiler" build_gtest
 
-project_options=(-DCMAKE_TOOLCHAIN_FILE=cmake/$host.cmake -DVELLORIN_WINDOWS_DEPS="$deps"
+project_options=(-DCMAKE_TOOLCHAIN_FILE="cmake/$host.cmake" -DVELLORIN_WINDOWS_DEPS="$deps"
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLORIN_BUILD_UI=OFF -DVELLORIN_BUILD_BENCH=OFF)
 if [ -x build/tests/engine_cases ]; then
   project_options+=(-DVELLORIN_REFERENCE_CASES="$PWD/build/tests/engine_cases")
