@@ -24,9 +24,7 @@ test_packages=(
 tests=0
 if [ "${1:-}" = --tests ]; then tests=1; packages+=("${test_packages[@]}"); fi
 
-sudo_if_needed() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
+. "$(dirname "$0")/packages.sh"
 
 # For the tests, the engine and the number routines are also built for arm64 and tested under
 # qemu, against Debian's arm64 libraries.
@@ -34,23 +32,7 @@ if [ "$tests" = 1 ] && ! dpkg --print-foreign-architectures | grep -qx arm64; th
   sudo_if_needed dpkg --add-architecture arm64
 fi
 
-# A package without an architecture is wanted for this machine's (or for all).
-native=$(dpkg --print-architecture)
-installed() {
-  local name=${1%%:*} arch=${1#*:}
-  [ "$arch" = "$1" ] && arch="($native|all)"
-  dpkg-query -W -f='${Status} ${Architecture}\n' "$name" 2>/dev/null |
-    grep -qE "^install ok installed $arch\$"
-}
-missing=()
-for p in "${packages[@]}"; do
-  installed "$p" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_if_needed apt-get update
-  sudo_if_needed env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+install_missing "${packages[@]}"
 
 # The Russian locale that the program is used and tested in.
 if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then

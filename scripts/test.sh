@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: the number rules alone without Qt, the
-# same cross-built for arm64 under qemu (with a case file compared byte for byte with this
-# machine's), the fuzz targets for a short while, the whole suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the suite as shipped.
+# same cross-built for arm64 under qemu and for 64-bit Windows under Wine (each with a case file
+# compared byte for byte with this machine's), the fuzz targets for a short while, the whole
+# suite under AddressSanitizer and UndefinedBehaviorSanitizer, then the suite as shipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
@@ -19,6 +19,9 @@ cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
   -DVELLORIN_REFERENCE_CASES="$PWD/build/tests/engine_cases" >/dev/null
 cmake --build build-arm64 -j"$(nproc)"
 ctest --test-dir build-arm64 --output-on-failure -j"$(nproc)"
+
+scripts/build-windows.sh
+ctest --test-dir build-windows --output-on-failure -j2
 
 scripts/fuzz.sh "${VELLORIN_FUZZ_SECONDS:-15}"
 

@@ -13,6 +13,11 @@
 #include <random>
 #include <string>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 using namespace vellorin;
 
 namespace {
@@ -75,6 +80,10 @@ std::string AnyText() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+#ifdef _WIN32
+    // Lines end in \n alone, as everywhere else: no translation to \r\n.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     const long count = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 100000;
     ConversionState state;
     for (long i = 0; i < count; ++i) {

@@ -1,0 +1,180 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Cross-builds the engine and the number routines, with their tests, for 64-bit Windows with
+# MinGW-w64 into build-windows/; the tests run under Wine: ctest --test-dir build-windows.
+# Installs what is missing first. What the programs link with is built from Debian's own sources
+# into build-windows/deps, once: GMP and MPFR as static libraries (apt-get source gmp mpfr4), and
+# GoogleTest (libgtest-dev's /usr/src/googletest); a later run builds them again only when
+# those sources or the compiler change. When the native build's case file is there
+# (build/tests/engine_cases, scripts/build.sh), the tests compare this build's with it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/packages.sh
+
+out=$PWD/build-windows
+deps=$out/deps
+work=$out/deps-build
+host=x86_64-w64-mingw32
+jobs=2
+
+start=$SECONDS
+took() {
+  echo "build-windows: $1 in $((SECONDS - start)) s"
+  start=$SECONDS
+}
+
+# quietly LOG COMMAND...: runs the command with its output in LOG, shown when it fails.
+quietly() {
+  local log=$1
+  shift
+  if ! "$@" >"$log" 2>&1; then
+    tail -40 "$log" >&2
+    echo "build-windows: failed: $* (the whole output is in $log)" >&2
+    return 1
+  fi
+}
+
+# The cross compilers (-posix: GoogleTest needs std::thread and std::mutex), 64-bit Wine to run
+# the programs, NSIS for the installer, and what apt-get source and the builds of GMP, MPFR and
+# GoogleTest need. Never wine32: these machines run no 32-bit code, and with wine32 installed
+# Wine runs no 64-bit program either.
+packages=(
+  g++-mingw-w64-x86-64-posix wine wine64 nsis
+  dpkg-dev autoconf automake libtool m4 texinfo make cmake libgtest-dev
+)
+install_missing "${packages[@]}"
+took "packages"
+
+# apt-get source needs source entries. Without any, Debian's archive as configured for the
+# binary packages is added as a source too, in a file of our own.
+have_source_entries() {
+  grep -qsE '^[[:space:]]*deb-src[[:space:]]' /etc/apt/sources.list /etc/apt/sources.list.d/*.list ||
+    grep -qsE '^Types:.*(^|[[:space:]])deb-src([[:space:]]|$)' /etc/apt/sources.list.d/*.sources
+}
+# Each enabled stanza of binary packages (deb822) with Types: deb-src, the rest as it was.
+source_stanzas() {
+  awk '
+    function flush() {
+      if (types ~ /(^|[[:space:]])deb([[:space:]]|$)/ && enabled != "no" && body != "") {
+        printf "%sTypes: deb-src\n%s", separator, body
+        separator = "\n"
+      }
+      types = ""; body = ""; enabled = ""; keep = 0
+    }
+    /^[[:space:]]*#/ { next }
+    /^[[:space:]]*$/ { flush(); next }
+    /^[[:space:]]/ { if (keep) body = body $0 "\n"; next }
+    { keep = 0 }
+    /^Types:/ { types = $0; sub(/^Types:[[:space:]]*/, "", types); next }
+    /^Enabled:/ { enabled = $2; next }
+    /^(URIs|Suites|Components|Signed-By):/ { body = body $0 "\n"; keep = 1; next }
+    END { flush() }
+  ' "$1"
+}
+if ! have_source_entries; then
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    source_stanzas /etc/apt/sources.list.d/debian.sources |
+      sudo_if_needed tee /etc/apt/sources.list.d/vellorin3-deb-src.sources >/dev/null
+  else
+    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list |
+      sudo_if_needed tee /etc/apt/sources.list.d/vellorin3-deb-src.list >/dev/null
+  fi
+  sudo_if_needed apt-get update
+  took "source entries"
+fi
+
+# The source package that apt-get source would fetch, as its .dsc file name (name_version.dsc).
+source_version() {
+  apt-get source --print-uris -qq "$1" | awk '$2 ~ /\.dsc$/ { print $2 }'
+}
+# version PACKAGE: the version of the package as installed for this machine.
+version() {
+  dpkg-query -W -f='${Package}_${Version}' "$1:$(dpkg --print-architecture)"
+}
+compiler=$(version g++-mingw-w64-x86-64-posix)
+
+# built NAME KEY FUNCTION: runs FUNCTION unless NAME was last built with the same KEY.
+built() {
+  local stamp=$deps/$1.built
+  if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$2" ]; then
+    echo "build-windows: $1 is built (${2%% *})"
+    return
+  fi
+  rm -f "$stamp"
+  "$3"
+  echo "$2" >"$stamp"
+  took "$1"
+}
+
+# fetch NAME: unpacks Debian's source package NAME, its patches applied, under $work and prints
+# its folder.
+fetch() {
+  rm -rf "${work:?}/$1"
+  mkdir -p "$work/$1"
+  (cd "$work/$1" && quietly "$work/$1-source.log" apt-get source "$1")
+  find "$work/$1" -mindepth 1 -maxdepth 1 -type d
+}
+
+build=$(dpkg-architecture -qDEB_BUILD_GNU_TYPE)
+# An explicit --host makes a GMP for any x86-64, not one tuned to this machine's processor.
+gmp_options=(--build="$build" --host="$host" CC="$host-gcc-posix" --prefix="$deps" --disable-shared)
+build_gmp() {
+  local src
+  src=$(fetch gmp)
+  # Debian's patches change configure.ac and the Makefiles (the manual is left out).
+  (
+    cd "$src"
+    quietly "$work/gmp-autoreconf.log" autoreconf -fi
+    quietly "$work/gmp-configure.log" ./configure "${gmp_options[@]}"
+    quietly "$work/gmp-make.log" make -j$jobs
+    quietly "$work/gmp-install.log" make install
+  )
+  # k8 is GMP's name for the first x86-64: code that runs on every one.
+  if ! grep -q '__GMP_CFLAGS.*-march=k8 *"' "$deps/include/gmp.h"; then
+    echo "build-windows: GMP is not built for any x86-64: $(grep __GMP_CFLAGS "$deps/include/gmp.h")" >&2
+    return 1
+  fi
+}
+
+# Single-threaded: no thread-local storage, which MinGW-w64 only emulates, at half the speed.
+mpfr_options=(--build="$build" --host="$host" CC="$host-gcc-posix" --prefix="$deps" --disable-shared
+  --with-gmp="$deps" --disable-thread-safe)
+build_mpfr() {
+  local src
+  src=$(fetch mpfr4)
+  # The library and its headers only: no manual, no tests.
+  (
+    cd "$src"
+    quietly "$work/mpfr-configure.log" ./configure "${mpfr_options[@]}"
+    quietly "$work/mpfr-make.log" make -C src -j$jobs
+    quietly "$work/mpfr-install.log" make -C src install
+  )
+}
+
+gtest_options=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/$host.cmake" -DCMAKE_BUILD_TYPE=Release
+  -DCMAKE_INSTALL_PREFIX="$deps" -DBUILD_GMOCK=OFF)
+build_gtest() {
+  rm -rf "${work:?}/googletest"
+  quietly "$work/googletest-configure.log" \
+    cmake -S /usr/src/googletest -B "$work/googletest" "${gtest_options[@]}"
+  quietly "$work/googletest-build.log" cmake --build "$work/googletest" -j$jobs
+  quietly "$work/googletest-install.log" cmake --install "$work/googletest"
+}
+
+mkdir -p "$deps" "$work"
+gmp_key="$(source_version gmp) ${gmp_options[*]} $compiler"
+built gmp "$gmp_key" build_gmp
+built mpfr "$(source_version mpfr4) ${mpfr_options[*]} $gmp_key" build_mpfr
+built googletest "$(version libgtest-dev) ${gtest_options[*]} $compiler" build_gtest
+
+project_options=(-DCMAKE_TOOLCHAIN_FILE="cmake/$host.cmake" -DVELLORIN_WINDOWS_DEPS="$deps"
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLORIN_BUILD_UI=OFF -DVELLORIN_BUILD_BENCH=OFF)
+if [ -x build/tests/engine_cases ]; then
+  project_options+=(-DVELLORIN_REFERENCE_CASES="$PWD/build/tests/engine_cases")
+else
+  echo "build-windows: no native build/tests/engine_cases (scripts/build.sh): the case file" \
+    "is not compared"
+fi
+cmake -S . -B "$out" --no-warn-unused-cli "${project_options[@]}" >/dev/null
+cmake --build "$out" -j$jobs
+took "project"
