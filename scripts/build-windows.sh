@@ -7,6 +7,8 @@
 # GoogleTest (libgtest-dev's /usr/src/googletest); a later run builds them again only when
 # those sources or the compiler change. When the native build's case file is there
 # (build/tests/engine_cases, scripts/build.sh), the tests compare this build's with it.
+# When its icon exporter is there too (build/resources/vellorin3_icon_export), the window, its
+# installer (build-windows/vellorin3-<version>-setup.exe) and the start-up benchmark are built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
@@ -168,7 +170,15 @@ built mpfr "$(source_version mpfr4) ${mpfr_options[*]} $gmp_key" build_mpfr
 built googletest "$(version libgtest-dev) ${gtest_options[*]} $compiler" build_gtest
 
 project_options=(-DCMAKE_TOOLCHAIN_FILE="cmake/$host.cmake" -DVELLORIN_WINDOWS_DEPS="$deps"
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLORIN_BUILD_UI=OFF -DVELLORIN_BUILD_BENCH=OFF)
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLORIN_BUILD_UI=OFF -DVELLORIN_BUILD_BENCH=ON)
+# The window's icon is drawn by the native build's exporter (it draws with Qt).
+if [ -x build/resources/vellorin3_icon_export ]; then
+  project_options+=(-DVELLORIN_BUILD_UI=ON
+    -DVELLORIN_ICON_EXPORT="$PWD/build/resources/vellorin3_icon_export")
+else
+  echo "build-windows: no native build/resources/vellorin3_icon_export (scripts/build.sh): no" \
+    "window, no installer"
+fi
 if [ -x build/tests/engine_cases ]; then
   project_options+=(-DVELLORIN_REFERENCE_CASES="$PWD/build/tests/engine_cases")
 else
