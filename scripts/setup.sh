@@ -16,7 +16,7 @@ packages=(
 # reader, the package checkers, and the arm64 cross build run under qemu.
 test_packages=(
   clang clang-format libclang-rt-14-dev desktop-file-utils appstream lintian
-  xvfb xauth xdotool xclip x11-utils wmctrl strace procps
+  xvfb xauth xdotool xclip x11-utils wmctrl strace procps imagemagick
   at-spi2-core orca python3-pyatspi openbox
   g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64
   libc6:arm64 libstdc++6:arm64
