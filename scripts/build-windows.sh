@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Cross-builds the engine and the number routines, with their tests, for 64-bit Windows with
-# MinGW-w64 into build-windows/; the tests run under Wine: ctest --test-dir build-windows.
-# Installs what is missing first. What the programs link with is built from Debian's own sources
-# into build-windows/deps, once: GMP and MPFR as static libraries (apt-get source gmp mpfr4), and
-# GoogleTest (libgtest-dev's /usr/src/googletest); a later run builds them again only when
-# those sources or the compiler change. When the native build's case file is there
-# (build/tests/engine_cases, scripts/build.sh), the tests compare this build's with it.
-# When its icon exporter is there too (build/resources/vellorin3_icon_export), the window, its
-# installer (build-windows/vellorin3-<version>-setup.exe) and the start-up benchmark are built.
+# Cross-builds the Windows edition for 64-bit Windows with MinGW-w64 into build-windows/: the
+# engine and the number routines with their tests, the window (win32/vellorin3.exe), its
+# installer (vellorin3-<version>-setup.exe) and the start-up benchmark's programs; the tests run
+# under Wine: ctest --test-dir build-windows. Installs what is missing first. What the programs
+# link with is built from Debian's own sources into build-windows/deps, once: GMP and MPFR as
+# static libraries (apt-get source gmp mpfr4), and GoogleTest (libgtest-dev's
+# /usr/src/googletest); a later run builds them again only when those sources or the compiler
+# change. From the native build (build/) it takes the icon exporter, which draws the window's
+# icon with Qt, and the case file that the Windows one must match byte for byte.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
@@ -171,20 +171,15 @@ built googletest "$(version libgtest-dev) ${gtest_options[*]} $compiler" build_g
 
 project_options=(-DCMAKE_TOOLCHAIN_FILE="cmake/$host.cmake" -DVELLORIN_WINDOWS_DEPS="$deps"
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLORIN_BUILD_UI=OFF -DVELLORIN_BUILD_BENCH=ON)
-# The window's icon is drawn by the native build's exporter (it draws with Qt).
-if [ -x build/resources/vellorin3_icon_export ]; then
-  project_options+=(-DVELLORIN_BUILD_UI=ON
-    -DVELLORIN_ICON_EXPORT="$PWD/build/resources/vellorin3_icon_export")
-else
-  echo "build-windows: no native build/resources/vellorin3_icon_export (scripts/build.sh): no" \
-    "window, no installer"
-fi
-if [ -x build/tests/engine_cases ]; then
-  project_options+=(-DVELLORIN_REFERENCE_CASES="$PWD/build/tests/engine_cases")
-else
-  echo "build-windows: no native build/tests/engine_cases (scripts/build.sh): the case file" \
-    "is not compared"
-fi
+# The window's icon is drawn by the native build's exporter (it draws with Qt), and the case
+# file is compared with the native build's: both come from build/, brought up to date here.
+scripts/setup.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j$jobs --target vellorin3_icon_export engine_cases
+took "native icon exporter and case file"
+project_options+=(-DVELLORIN_BUILD_UI=ON
+  -DVELLORIN_ICON_EXPORT="$PWD/build/resources/vellorin3_icon_export"
+  -DVELLORIN_REFERENCE_CASES="$PWD/build/tests/engine_cases")
 cmake -S . -B "$out" --no-warn-unused-cli "${project_options[@]}" >/dev/null
 cmake --build "$out" -j$jobs
 took "project"
