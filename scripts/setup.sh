@@ -38,3 +38,8 @@ install_missing "${packages[@]}"
 if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
   sudo_if_needed localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
 fi
+# The Windows edition's test also runs it in English, for the decimal point: Wine takes the
+# language from the locale, which has to exist.
+if [ "$tests" = 1 ] && ! locale -a 2>/dev/null | grep -qix 'en_US.utf8'; then
+  sudo_if_needed localedef -i en_US -f UTF-8 en_US.UTF-8
+fi
