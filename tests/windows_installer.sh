@@ -102,7 +102,7 @@ done
 ! entry_in 32 || fail "the uninstall entry is in the 32-bit registry view"
 
 # --- The Start-menu shortcut opens the installed program; Alt+F4 closes it.
-shortcut_program() { prefix_processes '^C:\\Program Files\\Vellorin3\\vellorin3\.exe ?$'; }
+shortcut_program() { prefix_processes '^C:\\Program Files\\Vellorin3\\vellorin3\.exe$'; }
 shortcut_program_runs() { [ -n "$(shortcut_program)" ]; }
 shortcut_program_ended() { [ -z "$(shortcut_program)" ]; }
 timeout 60 wine start "$(winepath -w "$unix_shortcut")" || fail "the shortcut does not start"
