@@ -61,8 +61,9 @@ read -r mt mm <<<"$(median "$work/minimal" 1) $(median "$work/minimal" 2)"
 read -r pt pm <<<"$(median "$work/program" 1) $(median "$work/program" 2)"
 ms=$(($(stat -c %s "$minimal") / 1024))
 ps=$(($(stat -c %s "$program") / 1024))
-printf '%-16s %10s %18s %10s\n' "" "start (ms)" "working set (KiB)" "size (KiB)" \
-  "minimal window" "$mt" "$mm" "$ms" "vellorin3" "$pt" "$pm" "$ps"
+printf '%-16s %10s %18s %10s\n' "" "start (ms)" "working set (KiB)" "size (KiB)"
+LC_ALL=C printf '%-16s %10.1f %18.0f %10d\n' "minimal window" "$mt" "$mm" "$ms" \
+  "vellorin3" "$pt" "$pm" "$ps"
 LC_ALL=C awk -v a="$pt" -v b="$mt" -v c="$pm" -v d="$mm" -v e="$ps" -v f="$ms" \
   'BEGIN {printf "%-16s %10.2f %18.2f %10.2f\n", "ratio", a/b, c/d, e/f}'
 echo "runs: $runs each, interleaved, Wine $(wine --version 2>/dev/null)"

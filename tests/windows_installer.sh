@@ -45,8 +45,9 @@ fail() {
 # prefix_processes PATTERN: the processes of the prefix whose command line matches PATTERN (Wine
 # writes a program's Windows command line over its own, padded with zero bytes).
 prefix_processes() {
-  local pid
-  for pid in $(ls /proc | grep -E '^[0-9]+$'); do
+  local dir pid
+  for dir in /proc/[0-9]*; do
+    pid=${dir#/proc/}
     grep -qzx "WINEPREFIX=$WINEPREFIX" "/proc/$pid/environ" 2>/dev/null || continue
     tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | sed 's/ *$//' | grep -E "$1" |
       sed "s/^/$pid /" || true
@@ -101,7 +102,7 @@ done
 ! entry_in 32 || fail "the uninstall entry is in the 32-bit registry view"
 
 # --- The Start-menu shortcut opens the installed program; Alt+F4 closes it.
-shortcut_program() { prefix_processes '^C:\\Program Files\\Vellorin3\\vellorin3\.exe ?$'; }
+shortcut_program() { prefix_processes '^C:\\Program Files\\Vellorin3\\vellorin3\.exe$'; }
 shortcut_program_runs() { [ -n "$(shortcut_program)" ]; }
 shortcut_program_ended() { [ -z "$(shortcut_program)" ]; }
 timeout 60 wine start "$(winepath -w "$unix_shortcut")" || fail "the shortcut does not start"
@@ -129,7 +130,7 @@ arguments=$(sed -nE 's/^"[^"]+" *//p' <<<"$quiet")
 # shellcheck disable=SC2086 # the entry's arguments, split as Windows does for "/S"
 timeout 120 wine "$uninstaller" $arguments || fail "the uninstaller failed"
 poll 120 entry_gone || fail "the uninstall entry is still there"
-uninstaller_copy_ended() { [ -z "$(prefix_processes '\\~nsu[^\\]*\.tmp\\')" ]; }
+uninstaller_copy_ended() { [ -z "$(prefix_processes '[\\]~nsu[^\\]*[.]tmp[\\]')" ]; }
 poll 60 uninstaller_copy_ended || fail "the uninstaller's copy did not end: $(prefix_processes nsu)"
 [ ! -e "$unix_folder" ] || fail "left in Program Files: $(ls -A "$unix_folder")"
 [ ! -e "$unix_shortcut" ] || fail "the Start-menu shortcut is still there"
