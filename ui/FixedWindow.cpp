@@ -36,8 +36,11 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 } // namespace
 
 void ForbidResizing(QWidget& window) {
+    // Only on X11: another platform (offscreen, Wayland) may still hand out the interface, with
+    // no connection behind it.
     const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection())
+        return;
     xcb_connection_t* connection = x11->connection();
     const xcb_atom_t hints = Atom(connection, "_MOTIF_WM_HINTS");
     if (hints == XCB_ATOM_NONE) return;
