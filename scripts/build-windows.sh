@@ -4,17 +4,18 @@
 # engine and the number routines with their tests, the window (win32/vellorin3.exe), its
 # installer (vellorin3-<version>-setup.exe) and the start-up benchmark's programs; the tests run
 # under Wine: ctest --test-dir build-windows. Installs what is missing first. What the programs
-# link with is built from Debian's own sources into build-windows/deps, once: GMP and MPFR as
-# static libraries (apt-get source gmp mpfr4), and GoogleTest (libgtest-dev's
-# /usr/src/googletest); a later run builds them again only when those sources or the compiler
-# change. From the native build (build/) it takes the icon exporter, which draws the window's
+# link with is built from Debian's own sources once per machine, into the cache that every clone
+# shares (scripts/cache.sh): GMP and MPFR as static libraries (apt-get source gmp mpfr4), and
+# GoogleTest (libgtest-dev's /usr/src/googletest); a later run, from this clone or another,
+# builds them again only when those sources or the compiler change. From the native build (build/) it takes the icon exporter, which draws the window's
 # icon with Qt, and the case file that the Windows one must match byte for byte.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
+. scripts/cache.sh
 
 out=$PWD/build-windows
-deps=$out/deps
+deps=$(cache_dir windows-deps)
 work=$out/deps-build
 host=x86_64-w64-mingw32
 jobs=2
@@ -164,10 +165,12 @@ build_gtest() {
 }
 
 mkdir -p "$deps" "$work"
+cache_lock "$deps"
 gmp_key="$(source_version gmp) ${gmp_options[*]} $compiler"
 built gmp "$gmp_key" build_gmp
 built mpfr "$(source_version mpfr4) ${mpfr_options[*]} $gmp_key" build_mpfr
 built googletest "$(version libgtest-dev) ${gtest_options[*]} $compiler" build_gtest
+cache_unlock
 
 project_options=(-DCMAKE_TOOLCHAIN_FILE="cmake/$host.cmake" -DVELLORIN_WINDOWS_DEPS="$deps"
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLORIN_BUILD_UI=OFF -DVELLORIN_BUILD_BENCH=ON)
