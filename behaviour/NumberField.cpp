@@ -17,6 +17,10 @@ bool AcceptsCharacter(std::string_view text, std::string_view typed, std::string
     return false;
 }
 
+std::string_view PastedText(std::string_view pasted) {
+    return pasted.substr(0, pasted.find_first_of("\r\n"));
+}
+
 FieldNumber ReadFieldNumber(std::string_view text, std::string_view separator) {
     const NumberReading reading = ParseNumber(text, separator);
     switch (reading.status) {

@@ -18,6 +18,13 @@ namespace vellorin {
 // Text that arrives otherwise (pasted) is not filtered.
 bool AcceptsCharacter(std::string_view text, std::string_view typed, std::string_view separator);
 
+// Returns what a paste (or a drop) puts into a field, which holds one line: the pasted text up to
+// its first line break (CR or LF), whatever follows dropped; the rest is not filtered.
+//   "12\n34" -> "12";  "12\r\n" -> "12";  "\n12" -> "";  "1,5e2 " -> "1,5e2 ".
+// A value copied from a spreadsheet cell or a line of a text file comes with its line break; a
+// paste of several lines keeps the first, as a single-line field of the system would.
+std::string_view PastedText(std::string_view pasted);
+
 // What reading a field's number did.
 struct FieldNumber {
     float value;

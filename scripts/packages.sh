@@ -24,8 +24,8 @@ install_missing() {
   done
   if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
-    sudo_if_needed apt-get update
+    sudo_if_needed apt-get -o DPkg::Lock::Timeout=1200 update
     sudo_if_needed env DEBIAN_FRONTEND=noninteractive \
-      apt-get install -y --no-install-recommends "${missing[@]}"
+      apt-get -o DPkg::Lock::Timeout=1200 install -y --no-install-recommends "${missing[@]}"
   fi
 }
