@@ -205,7 +205,8 @@ DecimalDigits ExactDigits18(double value) {
     DecimalDigits d;
     if (value == 0) return d;
 
-    const u64 bits = std::bit_cast<u64>(value);
+    // The builtin, not std::bit_cast: the C++ library of the WebAssembly build lacks it.
+    const u64 bits = __builtin_bit_cast(u64, value);
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     const u64 fraction = bits & ((u64{1} << 52) - 1);
     const u64 m = biased ? fraction | (u64{1} << 52) : fraction;

@@ -3,7 +3,6 @@
 #include "engine/FormatFixed.h"
 #include "fuzz/Shapes.h"
 
-#include <bit>
 #include <cstring>
 
 using namespace vellorin;
@@ -15,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int32_t decimals;
     std::memcpy(&bits, data, 8);
     std::memcpy(&decimals, data + 8, 4);
-    const double value = std::bit_cast<double>(bits);
+    const double value = __builtin_bit_cast(double, bits);
     if (!std::isfinite(value)) return 0;
     const char* separators[] = {",", ".", "\xd9\xab"};
     const std::string_view sep = separators[data[12] % 3];

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cinttypes>
 #include <climits>
 #include <cmath>
@@ -283,7 +282,7 @@ double RandomValue(std::mt19937_64& rng) {
     case 0: { // any finite bit pattern: every magnitude, denormals included
         double v;
         do
-            v = std::bit_cast<double>(rng());
+            v = __builtin_bit_cast(double, rng());
         while (!std::isfinite(v));
         return v;
     }
