@@ -98,17 +98,31 @@ bool WriteIco(const QIcon& icon, const QString& path) {
     return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();
 }
 
+// Writes the web page's icons into DIR: icon.svg and icon-<N>.png at the sizes a web app
+// manifest asks for.
+bool WriteWebIcons(const QIcon& icon, const QString& dir) {
+    if (!QDir().mkpath(dir)) return false;
+    for (const int size : {192, 512})
+        if (!icon.pixmap(size).save(QStringLiteral("%1/icon-%2.png").arg(dir).arg(size)))
+            return false;
+    QFile svg(dir + QStringLiteral("/icon.svg"));
+    return svg.open(QIODevice::WriteOnly) && svg.write(AppIconSvg().toUtf8()) >= 0;
+}
+
 } // namespace
 
 // Writes the application icon into a hicolor theme folder: <dir>/<N>x<N>/apps/vellorin3.png and
 // <dir>/scalable/apps/vellorin3.svg, and with a second argument the Windows icon file
-// (16, 32, 48 and 256 pixels) there, all from the one drawing of ui/AppIcon.cpp.
-// Usage: vellorin3_icon_export HICOLOR_DIR [ICO_FILE]
+// (16, 32, 48 and 256 pixels) there, all from the one drawing of ui/AppIcon.cpp. With --web,
+// the web page's icons instead (WriteWebIcons).
+// Usage: vellorin3_icon_export HICOLOR_DIR [ICO_FILE] | vellorin3_icon_export --web DIR
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 2 && argc != 3) return 2;
     const QIcon icon = MakeAppIcon();
+    if (QByteArray(argv[1]) == "--web")
+        return argc == 3 && WriteWebIcons(icon, QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     for (int size : {16, 32, 48}) {
         const QString dir =
             QStringLiteral("%1/%2x%2/apps").arg(QString::fromLocal8Bit(argv[1])).arg(size);

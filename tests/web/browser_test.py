@@ -1,0 +1,533 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The web edition in a real browser, used as its users use it.
+
+Serves the built site on 127.0.0.1 (a free port, a server of this test's own), opens it in
+Debian's headless Chromium with a private profile, types key by key and checks what the page
+shows, where the keyboard is, what the error box says and what the accessibility tree names;
+then reloads the page with the server gone (the service worker's copy) and opens the page once
+more under English, where the decimal separator is a point. Whatever it starts it stops, on every
+way out; a hard time-out ends a run that hangs.
+
+Usage: browser_test.py SITE_DIR   (VELLORIN_SCREENSHOTS=DIR also writes the page's screenshots)
+"""
+
+import functools
+import http.server
+import os
+import shutil
+import signal
+import sys
+import tempfile
+import threading
+import time
+import traceback
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+TIME_LIMIT = 900  # seconds for the whole test: far beyond a run on a busy machine
+WAIT = 90  # seconds for any one state to come about
+
+failures = []
+
+
+def check(what, actual, expected):
+    if actual != expected:
+        failures.append(f"{what}: got {actual!r}, expected {expected!r}")
+        print(f"FAIL {what}: got {actual!r}, expected {expected!r}", flush=True)
+    else:
+        print(f"ok   {what}", flush=True)
+
+
+# ---------------------------------------------------------------- the server
+
+
+class Site:
+    """The site's folder on 127.0.0.1, a free port, served from a thread of this process."""
+
+    def __init__(self, root):
+        handler = functools.partial(QuietHandler, directory=root)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        if self.server:
+            self.server.shutdown()
+            self.server.server_close()
+            self.server = None
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {
+        **http.server.SimpleHTTPRequestHandler.extensions_map,
+        ".wasm": "application/wasm",
+        ".webmanifest": "application/manifest+json",
+        ".js": "text/javascript",
+    }
+
+    def log_message(self, *args):
+        pass
+
+
+# ---------------------------------------------------------------- the browser
+
+
+class Browser:
+    """Debian's Chromium, headless, with a new profile and a given language, through its own
+    chromedriver; quit() ends both and every process they started."""
+
+    def __init__(self, language):
+        self.profile = tempfile.mkdtemp(prefix="vellorin3-browser-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
+                         "--disable-background-networking", "--disable-component-update",
+                         "--disable-sync", "--no-first-run", "--disable-dev-shm-usage",
+                         f"--user-data-dir={self.profile}", f"--lang={language}",
+                         "--window-size=480,360"):
+            options.add_argument(argument)
+        options.add_experimental_option("prefs", {"intl.accept_languages": language})
+        self.service = Service("/usr/bin/chromedriver", popen_kw={"start_new_session": True},
+                               log_path=os.devnull)
+        self.driver = None
+        try:
+            self.driver = webdriver.Chrome(service=self.service, options=options)
+        except BaseException:
+            self.quit()
+            raise
+
+    def quit(self):
+        if self.driver:
+            try:
+                self.driver.quit()
+            except Exception:
+                pass
+            self.driver = None
+        process = getattr(self.service, "process", None)
+        if process:
+            try:
+                os.killpg(process.pid, signal.SIGKILL)
+            except (ProcessLookupError, PermissionError):
+                pass
+            process.wait()
+        # The browser's helpers, found by the profile that only this run uses.
+        for pid in processes_using(self.profile):
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        deadline = time.monotonic() + WAIT
+        while processes_using(self.profile) and time.monotonic() < deadline:
+            time.sleep(0.1)
+        left = processes_using(self.profile)
+        if left:
+            failures.append(f"processes left running: {left}")
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+
+def processes_using(profile):
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/cmdline", "rb") as f:
+                if profile.encode() in f.read():
+                    found.append(int(entry))
+        except OSError:
+            pass
+    return found
+
+
+class Page:
+    """The page in a browser, as a user reaches it: the keyboard goes where the focus is."""
+
+    def __init__(self, driver):
+        self.driver = driver
+
+    def open(self, url):
+        self.driver.get(url)
+        self.wait_for("the window is ready",
+                      lambda: self.js("return document.getElementById('Form1')"
+                                      ".classList.contains('ready')"))
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def wait_for(self, what, condition):
+        try:
+            WebDriverWait(self.driver, WAIT, poll_frequency=0.05).until(lambda _: condition())
+        except Exception:
+            failures.append(f"never came about: {what}")
+            print(f"FAIL never came about: {what}", flush=True)
+            return False
+        return True
+
+    def type(self, *keys):
+        """Types each key into whatever has the focus, one key at a time."""
+        for key in keys:
+            for character in key:
+                ActionChains(self.driver).send_keys(character).perform()
+
+    def chord(self, modifier, key):
+        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+
+    def click(self, element_id):
+        self.driver.find_element(By.ID, element_id).click()
+
+    def value(self, element_id):
+        return self.js("return document.getElementById(arguments[0]).value", element_id)
+
+    def focused(self):
+        return self.js("return document.activeElement && document.activeElement.id")
+
+    def announced(self):
+        return self.js("return document.getElementById('Announcer').textContent")
+
+    def set_field(self, element_id, keys):
+        """Selects the whole text of a field, deletes it with Backspace and types keys."""
+        self.js("const field = document.getElementById(arguments[0]); field.focus(); field.select()",
+                element_id)
+        self.type(Keys.BACKSPACE, keys)
+
+    def error_box(self):
+        return self.js("""const box = document.getElementById('ErrorBox');
+            return box.open ? [document.getElementById('ErrorBoxTitle').textContent,
+                               document.getElementById('ErrorBoxText').textContent] : null""")
+
+    def paste(self, text):
+        """Puts text on the clipboard and pastes it with Shift+Insert."""
+        self.driver.execute_async_script(
+            "navigator.clipboard.writeText(arguments[0]).then(arguments[1], arguments[1])", text)
+        self.chord(Keys.SHIFT, Keys.INSERT)
+
+    def ax_nodes(self):
+        """The accessibility tree's nodes that a screen reader meets: (role, name, description,
+        node) for each node that is not ignored."""
+        tree = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        value = lambda node, key: (node.get(key) or {}).get("value", "")
+        return [(value(n, "role"), value(n, "name"), value(n, "description"), n)
+                for n in tree if not n.get("ignored")], {n["nodeId"]: n for n in tree}
+
+
+# ---------------------------------------------------------------- the walks
+
+# The controls as a screen reader meets them, in each direction: role, name, description.
+CONTROLS = {
+    "exponential to algebraic": [
+        ("RootWebArea", "Vellorin 3", ""),
+        ("group", "Направление перевода", ""),
+        ("radio", "с показательной в алгебраическую", ""),
+        ("radio", "с алгебраической в показательную", ""),
+        ("textbox", "Результаты перевода", "Число в другой форме записи; Ctrl+C копирует его"),
+        ("button", "Перевести", "Перевести число в другую форму записи"),
+        ("combobox", "Количество знаков после запятой", ""),
+        ("textbox", "A, модуль", "Модуль числа в показательной форме"),
+        ("textbox", "B, угол в градусах",
+         "Угол в градусах; Enter переводит в алгебраическую форму"),
+        ("image", "Формула: A умножить на e в степени jB равно альфа плюс j бета",
+         "Какое число вводится в каждое поле"),
+    ],
+    "algebraic to exponential": [
+        ("textbox", "A, действительная часть", "Действительная часть числа в алгебраической форме"),
+        ("textbox", "B, мнимая часть", "Мнимая часть; Enter переводит в показательную форму"),
+        ("image", "Формула: A плюс jB равно альфа умножить на e в степени j фи",
+         "Какое число вводится в каждое поле"),
+    ],
+}
+
+
+def check_controls(page, direction):
+    nodes, _ = page.ax_nodes()
+    present = {(role, name, description) for role, name, description, _ in nodes}
+    for control in CONTROLS[direction]:
+        check(f"screen readers meet {control[0]} «{control[1]}» ({direction})",
+              control in present, True)
+    images = [name for role, name, _, _ in nodes if role == "image"]
+    check(f"one formula picture is shown to screen readers ({direction})", len(images), 1)
+
+
+def check_live_region(page, text):
+    nodes, by_id = page.ax_nodes()
+
+    def polite(node):
+        while node:
+            if any(p["name"] == "live" and p["value"]["value"] == "polite"
+                   for p in node.get("properties", [])):
+                return True
+            node = by_id.get(node.get("parentId"))
+        return False
+
+    spoken = [name for role, name, _, node in nodes if role == "StaticText" and polite(node)]
+    check(f"the polite live region says «{text}»", text in spoken, True)
+
+
+def walk_russian(page):
+    check("the page's title", page.driver.title, "Vellorin 3")
+    check("the page's language", page.js("return document.documentElement.lang"), "ru")
+    check("the keyboard starts in field A", page.focused(), "NumEdit1")
+    check("the decimals box starts at 4", page.value("ComboBox1"), "4")
+    check_controls(page, "exponential to algebraic")
+
+    # 3 Enter 4 Enter in the algebraic-to-exponential direction.
+    page.click("RadioGroup1Item1")
+    check("a new direction gives field A the keyboard", page.focused(), "NumEdit1")
+    check("a new direction is announced", page.announced(),
+          "Направление перевода: с алгебраической в показательную")
+    check("the new direction's formula is shown",
+          page.js("return [Image1.hasAttribute('hidden'), Image2.hasAttribute('hidden')]"),
+          [True, False])
+    check_controls(page, "algebraic to exponential")
+    page.type("3", Keys.ENTER)
+    check("Enter in field A moves to field B", page.focused(), "NumEdit2")
+    page.type("4", Keys.ENTER)
+    check("3 Enter 4 Enter", page.value("Edit3"), "5,0000 e^ j 53,1301")
+    check("after a conversion the keyboard is back in field A", page.focused(), "NumEdit1")
+    check("a conversion is announced", page.announced(), "Результат: 5,0000 e^ j 53,1301")
+    check_live_region(page, "Результат: 5,0000 e^ j 53,1301")
+    screenshots(page)
+    walk_narrow_screen(page)
+
+    # Esc clears both fields and the result.
+    page.type(Keys.ESCAPE)
+    check("Esc clears both fields and the result",
+          [page.value(i) for i in ("NumEdit1", "NumEdit2", "Edit3")], ["", "", ""])
+    check("Esc is announced", page.announced(), "Поля очищены")
+
+    # 2 and 30 by the button, in the other direction.
+    page.click("RadioGroup1Item0")
+    page.type("2", Keys.ENTER, "30")
+    page.click("Button1")
+    check("2 and 30 by the button", page.value("Edit3"), "1,7321 +j 1,0000")
+    check("after the button the keyboard is in field A", page.focused(), "NumEdit1")
+
+    # The decimals count: typed, picked from the list, stepped by an arrow in the closed box.
+    page.click("ComboBox1")
+    page.chord(Keys.CONTROL, "a")
+    page.type("2")
+    check("a typed decimals count converts", page.value("Edit3"), "1,73 +j 1,00")
+    check("after a typed count the keyboard is in field A", page.focused(), "NumEdit1")
+    page.click("ComboBox1")
+    page.chord(Keys.ALT, Keys.ARROW_DOWN)
+    check("Alt+Down opens the list", page.js(
+        "return [ComboBox1.getAttribute('aria-expanded'), ComboBox1List.hidden]"), ["true", False])
+    page.type(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_DOWN)
+    check("arrows in the open list only move the highlight",
+          [page.value("ComboBox1"), page.value("Edit3")], ["2", "1,73 +j 1,00"])
+    page.type(Keys.ARROW_DOWN, Keys.ENTER)
+    check("a picked decimals count converts", page.value("Edit3"), "1,732051 +j 1,000000")
+    check("the pick is in the box, the list closed", [page.value("ComboBox1"), page.js(
+        "return ComboBox1List.hidden")], ["6", True])
+    check("after a pick the keyboard is in field A", page.focused(), "NumEdit1")
+    page.click("ComboBox1")
+    page.type(Keys.ARROW_UP)
+    check("an arrow in the closed box steps the count and converts",
+          [page.value("ComboBox1"), page.value("Edit3")], ["5", "1,73205 +j 1,00000"])
+
+    walk_error_boxes(page)
+    walk_filter(page)
+    walk_paste(page)
+
+
+# Each failure ends its handler at the error box, titled with the application's title; closed
+# by Enter or by Esc, it gives the keyboard back to the control that had it.
+ERROR_BOXES = [
+    # what, how it is caused, text, closing key, where the keyboard goes back to
+    ("a decimals text that is not an integer", "decimals x",
+     "\"x\" — не целое число.", Keys.ENTER, "ComboBox1"),
+    ("a number beyond single precision, by Enter in field B", "overflow by Enter",
+     "Число \"" + "9" * 40 + "\" не умещается в диапазон одинарной точности.", Keys.ESCAPE,
+     "NumEdit2"),
+    ("a number beyond single precision, by the button", "overflow by the button",
+     "Число \"" + "9" * 40 + "\" не умещается в диапазон одинарной точности.", Keys.ENTER,
+     "Button1"),
+]
+
+
+def walk_error_boxes(page):
+    for what, cause, text, closing, back_to in ERROR_BOXES:
+        page.set_field("NumEdit1", "1")
+        page.set_field("NumEdit2", "1")
+        page.click("ComboBox1")
+        page.chord(Keys.CONTROL, "a")
+        page.type("4")
+        before = page.value("Edit3")
+        if cause == "decimals x":
+            page.click("ComboBox1")
+            page.chord(Keys.CONTROL, "a")
+            page.type("x")
+        elif cause == "overflow by Enter":
+            page.set_field("NumEdit1", "9" * 40)
+            page.js("NumEdit2.focus()")
+            page.type(Keys.ENTER)
+        else:
+            page.set_field("NumEdit1", "9" * 40)
+            page.click("Button1")
+        check(f"the error box for {what}", page.error_box(), ["vellorin3", text])
+        check(f"the error box for {what} has the keyboard on «OK»", page.js(
+            "return [document.activeElement.id, document.activeElement.textContent]"),
+            ["ErrorBoxOk", "OK"])
+        nodes, _ = page.ax_nodes()
+        check(f"screen readers meet the error box for {what}",
+              ("alertdialog", "vellorin3", text) in {n[:3] for n in nodes}, True)
+        page.type(closing)
+        check(f"the error box for {what} closes by {'Enter' if closing == Keys.ENTER else 'Esc'}",
+              page.error_box(), None)
+        check(f"after the error box for {what} the keyboard is back in {back_to}",
+              page.focused(), back_to)
+        check(f"the error box for {what} left the result as it was", page.value("Edit3"), before)
+    page.set_field("NumEdit1", "")
+    page.click("ComboBox1")
+    page.chord(Keys.CONTROL, "a")
+    page.type("4")
+
+
+# The keyboard types only what can make up a number: name, keys, what field A then holds.
+FILTER = [
+    ("letters, Cyrillic, blanks and e refused", ["a", "Z", "я", " ", "e", "1"], "1"),
+    ("a minus sign only into an empty field", ["-", "5", "-"], "-5"),
+    ("one decimal separator", ["1", ",", "2", ",", "3"], "1,23"),
+    ("the point is no separator under ru", ["1", ".", "5"], "15"),
+    ("Ctrl+A types a control character, refused", ["1", "2", (Keys.CONTROL, "a"), "3"], "123"),
+    ("Ctrl+Backspace types DEL, refused", ["1", "2", (Keys.CONTROL, Keys.BACKSPACE)], "12"),
+    ("Backspace edits", ["1", "2", Keys.BACKSPACE], "1"),
+]
+
+
+def walk_filter(page):
+    for what, keys, expected in FILTER:
+        page.set_field("NumEdit1", "")
+        for key in keys:
+            if isinstance(key, tuple):
+                page.chord(*key)
+            else:
+                page.type(key)
+        check(f"keystroke filter: {what}", page.value("NumEdit1"), expected)
+
+
+# What is pasted is not filtered: the paste rule keeps the first line; a text that is no number
+# is taken, and reads as 0 (the field cleared) at the next conversion.
+PASTES = [
+    # what, pasted, field A after the paste, field A and the result after the button
+    ("a point under ru is taken, then cleared", "12.5", "12.5", ["", "0,0000 +j 0,0000"]),
+    ("letters are taken, then cleared", "abc", "abc", ["", "0,0000 +j 0,0000"]),
+    ("several lines keep the first", "7\n8", "7", ["7", "7,0000 +j 0,0000"]),
+    ("a line break with CR keeps the first line", "2,5\r\n9", "2,5", ["2,5", "2,5000 +j 0,0000"]),
+]
+
+
+def walk_paste(page):
+    origin = page.driver.current_url.split("/index")[0].rstrip("/")
+    page.driver.execute_cdp_cmd("Browser.grantPermissions", {
+        "origin": origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    for what, pasted, taken, converted in PASTES:
+        page.set_field("NumEdit2", "0")
+        page.set_field("NumEdit1", "")
+        page.paste(pasted)
+        check(f"paste: {what}: the field takes it", page.value("NumEdit1"), taken)
+        page.click("Button1")
+        check(f"paste: {what}: at the next conversion",
+              [page.value("NumEdit1"), page.value("Edit3")], converted)
+    page.set_field("NumEdit1", "")
+    page.chord(Keys.CONTROL, "v")
+    check("Ctrl+V types a control character, refused: nothing pasted", page.value("NumEdit1"), "")
+
+
+def walk_narrow_screen(page):
+    metrics = {"width": 360, "height": 640, "deviceScaleFactor": 1, "mobile": True}
+    page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", metrics)
+    page.wait_for("the narrow screen's layout", lambda: page.js("return innerWidth") == 360)
+    box = page.js("const r = Form1.getBoundingClientRect(); return [r.left, r.right];")
+    check("on a narrow screen the window fills the width without overflowing",
+          [box[0] >= 0, box[1] <= 360, box[1] - box[0] > 330], [True, True, True])
+    check("on a narrow screen nothing scrolls sideways",
+          page.js("return document.documentElement.scrollWidth <= innerWidth"), True)
+    screenshot(page, "web-narrow.png")
+    page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+def screenshots(page):
+    for scale, file in ((1, "web-100.png"), (2, "web-200.png")):
+        page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 440, "height": 240, "deviceScaleFactor": scale, "mobile": False})
+        screenshot(page, file)
+    page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+def screenshot(page, file):
+    folder = os.environ.get("VELLORIN_SCREENSHOTS")
+    if folder:
+        time.sleep(0.5)  # a frame drawn at the new size; the picture only, nothing asserted
+        with open(os.path.join(folder, file), "wb") as f:
+            f.write(page.driver.get_screenshot_as_png())
+
+
+def walk_offline(page, site):
+    """With the server gone the service worker's copy opens, and converts."""
+    page.wait_for("the service worker controls the page",
+                  lambda: page.js("return !!navigator.serviceWorker.controller"))
+    site.stop()
+    page.driver.refresh()
+    page.wait_for("the window is ready offline",
+                  lambda: page.js("return !!document.getElementById('Form1') &&"
+                                  " Form1.classList.contains('ready')"))
+    page.click("RadioGroup1Item1")
+    page.type("3", Keys.ENTER, "4", Keys.ENTER)
+    check("offline: 3 Enter 4 Enter", page.value("Edit3"), "5,0000 e^ j 53,1301")
+
+
+def walk_english(page):
+    page.type("2", ".", "5", ".", ",", Keys.ENTER, "30")
+    check("under en-US the separator is the point", page.value("NumEdit1"), "2.5")
+    page.click("Button1")
+    check("under en-US the result line has the point", page.value("Edit3"), "2.1651 +j 1.2500")
+
+
+# ---------------------------------------------------------------- the run
+
+
+def timed_out(*_):
+    raise TimeoutError(f"the browser test ran past {TIME_LIMIT} s")
+
+
+def main():
+    site_dir = sys.argv[1]
+    signal.signal(signal.SIGALRM, timed_out)
+    signal.signal(signal.SIGTERM, timed_out)
+    signal.alarm(TIME_LIMIT)
+    site = Site(site_dir)
+    browsers = []
+    try:
+        browsers.append(Browser("ru-RU"))
+        page = Page(browsers[-1].driver)
+        page.open(site.url + "index.html")
+        walk_russian(page)
+        browsers.append(Browser("en-US"))
+        english = Page(browsers[-1].driver)
+        english.open(site.url + "index.html")
+        walk_english(english)
+        walk_offline(page, site)
+    except Exception:
+        traceback.print_exc()
+        failures.append("the walk broke off")
+    finally:
+        for browser in browsers:
+            browser.quit()
+        site.stop()
+        signal.alarm(0)
+    if failures:
+        print(f"{len(failures)} failure(s)", flush=True)
+        return 1
+    print("all passed", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "web/Unit1.h"
+
+#include "behaviour/ErrorText.h"
+#include "web/Dom.h"
+#include "web/FormulaPicture.h"
+
+#include <emscripten/val.h>
+
+#include <iterator>
+
+namespace vellorin {
+
+using emscripten::val;
+
+namespace {
+
+// The ids of the page's controls, by direction where there is one of each.
+constexpr std::string_view DirectionItemIds[] = {"RadioGroup1Item0", "RadioGroup1Item1"};
+constexpr std::string_view ImageIds[] = {"Image1", "Image2"};
+
+void SetContent(std::string_view id, std::string_view text) {
+    Element(id).set("textContent", std::string(text));
+}
+
+} // namespace
+
+TForm1::TForm1(ConversionState& state, std::string_view programPath)
+    : title_(ApplicationTitleFromPath(programPath)), behaviour_(state, *this) {
+    CreateComponents();
+    behaviour_.FormCreate();
+}
+
+void TForm1::CreateComponents() {
+    val::global("document").set("title", std::string(texts::Caption));
+    SetContent("Label1", texts::LabelA);
+    SetContent("Label2", texts::LabelB);
+    SetContent("RadioGroup1Caption", texts::Direction);
+    for (const int direction : {ExpToAlg, AlgToExp}) {
+        SetContent(std::string(DirectionItemIds[direction]) + "Caption",
+                   texts::DirectionItems[direction]);
+        const std::string_view image = ImageIds[direction];
+        Element(image).set("innerHTML", FormulaSvg(static_cast<ConversionDirection>(direction)));
+        SetAttribute(image, "aria-label",
+                     std::string(texts::FormulaPrefix) +
+                         std::string(texts::FormulasSpoken[direction]));
+        SetAttribute(image, "aria-description", texts::FormulaDescription);
+    }
+    Element(DirectionItemIds[ExpToAlg]).set("checked", true);
+
+    SetContent("Label3", texts::Results);
+    SetAttribute("Edit3", "aria-description", texts::ResultDescription);
+    SetContent("Button1", texts::Convert);
+    SetAttribute("Button1", "aria-description", texts::ConvertDescription);
+    SetContent("Label4", texts::DecimalsLabel);
+
+    const val document = val::global("document");
+    const val list = Element("ComboBox1List");
+    for (std::size_t i = 0; i < std::size(texts::DecimalsItems); ++i) {
+        val item = document.call<val>("createElement", std::string("li"));
+        item.set("id", "ComboBox1Item" + std::to_string(i));
+        item.call<void>("setAttribute", std::string("role"), std::string("option"));
+        item.set("textContent", std::string(texts::DecimalsItems[i]));
+        list.call<void>("appendChild", item);
+    }
+    SetValue("ComboBox1", texts::DecimalsItems[texts::DecimalsStartItem]);
+}
+
+std::string TForm1::Text(Field field) const {
+    switch (field) {
+    case Field::NumEdit1:
+        return NumEdit1.Text();
+    case Field::NumEdit2:
+        return NumEdit2.Text();
+    case Field::Edit3:
+        return Value("Edit3");
+    case Field::ComboBox1:
+        return Value("ComboBox1");
+    }
+    return {};
+}
+
+void TForm1::SetText(Field field, std::string_view text) {
+    if (field == Field::Edit3) {
+        SetValue("Edit3", text);
+        // A long result shows its first digits.
+        Element("Edit3").call<void>("setSelectionRange", 0, 0);
+        Element("Edit3").set("scrollLeft", 0);
+    } else if (field == Field::NumEdit1 || field == Field::NumEdit2) {
+        NumEdit(field == Field::NumEdit2 ? 2 : 1).SetText(text);
+    }
+}
+
+float TForm1::Numb(Field field) {
+    return NumEdit(field == Field::NumEdit2 ? 2 : 1).Numb();
+}
+
+void TForm1::Focus(Field field) {
+    NumEdit(field == Field::NumEdit2 ? 2 : 1).Focus();
+}
+
+int TForm1::ItemIndex() const {
+    for (const int direction : {ExpToAlg, AlgToExp})
+        if (Element(DirectionItemIds[direction])["checked"].as<bool>()) return direction;
+    return -1;
+}
+
+void TForm1::ShowFormula(ConversionDirection direction) {
+    for (const int shown : {ExpToAlg, AlgToExp})
+        SetAttribute(ImageIds[shown], "hidden", shown == direction ? "" : "hidden");
+}
+
+void TForm1::NameFields(const texts::FieldNames& names) {
+    NumEdit1.Name(names.first, names.firstDescription);
+    NumEdit2.Name(names.second, names.secondDescription);
+}
+
+void TForm1::Announce(std::string_view message) {
+    // A new text node each time: the same message twice running is spoken twice.
+    const val text = val::global("document").call<val>("createTextNode", std::string(message));
+    Element("Announcer").call<void>("replaceChildren", text);
+}
+
+void TForm1::ShowErrorBox(std::string_view text) {
+    // The page's dialog is modal but does not hold up this handler: it has ended here, where the
+    // failure stopped it, and nothing follows the box.
+    val::module_property("showErrorBox")(title_, std::string(text));
+}
+
+} // namespace vellorin

@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's script: it passes the controls' events to the program (the window's behaviour, in
+// WebAssembly) and draws what the browser draws itself: the decimals list and the error box.
+// It decides nothing; which character a field takes, what a paste leaves, what Enter and Esc do,
+// where the focus goes and every text are the program's.
+'use strict';
+
+(() => {
+  const element = (id) => document.getElementById(id);
+  let program = null;
+
+  // The error box: modal over the window; on closing, the keyboard goes back to the control
+  // that had it.
+  const errorBox = element('ErrorBox');
+  let focusBeforeErrorBox = null;
+  function showErrorBox(title, text) {
+    focusBeforeErrorBox = document.activeElement;
+    element('ErrorBoxTitle').textContent = title;
+    element('ErrorBoxText').textContent = text;
+    errorBox.showModal();
+    element('ErrorBoxOk').focus();
+  }
+  element('ErrorBoxOk').addEventListener('click', () => errorBox.close());
+  errorBox.addEventListener('close', () => {
+    if (focusBeforeErrorBox) focusBeforeErrorBox.focus();
+    focusBeforeErrorBox = null;
+  });
+
+  // The decimal separator of the browser's language.
+  function readSeparator() {
+    const parts = new Intl.NumberFormat(navigator.languages).formatToParts(1.5);
+    const decimal = parts.find((part) => part.type === 'decimal');
+    program.setDecimalSeparator(decimal ? decimal.value : '');
+  }
+
+  // Puts text in place of a field's selection, the caret after it, as typing would.
+  function insert(field, text) {
+    field.setRangeText(text, field.selectionStart, field.selectionEnd, 'end');
+  }
+
+  // The control character that a key types with Ctrl held, as the desktop's keyboard delivers
+  // it (Ctrl+A … Ctrl+Z give 1 … 26 in any layout, Ctrl+Backspace DEL); null for other keys.
+  function controlCharacter(event) {
+    if (!event.ctrlKey || event.altKey || event.metaKey) return null;
+    if (event.key === 'Backspace') return '\x7f';
+    if (event.keyCode >= 65 && event.keyCode <= 90) return String.fromCharCode(event.keyCode - 64);
+    return null;
+  }
+
+  function bindNumEdit(field, number) {
+    field.addEventListener('keydown', (event) => {
+      if (event.isComposing || event.key === 'Tab') return; // the page moves the focus on Tab
+      // The key-down step first. keyCode numbers the keys as the handlers do (Windows'
+      // virtual-key codes: Enter 13, Esc 27).
+      if (event.key === 'Enter' || event.key === 'Escape') event.preventDefault();
+      program.numEditKeyDown(number, event.keyCode);
+      if (event.key === 'Enter' || event.key === 'Escape') return;
+      // Then the character step for what does not reach beforeinput: control characters and
+      // the keypad's decimal key, which types the separator in force.
+      let typed = controlCharacter(event);
+      if (typed === null && event.key === 'Backspace') typed = '\b';
+      if (typed !== null) {
+        if (!program.numEditAccepts(number, typed)) event.preventDefault();
+        return;
+      }
+      if (event.code === 'NumpadDecimal' && event.key.length === 1) {
+        event.preventDefault();
+        const separator = program.decimalSeparator();
+        if (program.numEditAccepts(number, separator)) insert(field, separator);
+      }
+    });
+    // Typed text, one character at a time through the filter.
+    field.addEventListener('beforeinput', (event) => {
+      if (event.inputType !== 'insertText' && event.inputType !== 'insertReplacementText') return;
+      const characters = [...(event.data ?? '')];
+      if (characters.length === 1) {
+        if (!program.numEditAccepts(number, characters[0])) event.preventDefault();
+        return;
+      }
+      event.preventDefault();
+      for (const character of characters)
+        if (program.numEditAccepts(number, character)) insert(field, character);
+    });
+    // What is pasted or dropped is not filtered: it goes in as the paste rule leaves it.
+    field.addEventListener('paste', (event) => {
+      event.preventDefault();
+      insert(field, program.pastedText(event.clipboardData.getData('text/plain')));
+    });
+    field.addEventListener('drop', (event) => {
+      event.preventDefault();
+      field.focus();
+      insert(field, program.pastedText(event.dataTransfer.getData('text/plain')));
+    });
+  }
+
+  // The decimals box: an editable box with a drop-down list (the ARIA combobox pattern). A
+  // choice from the list, the arrow keys in the closed box and every edit are a change.
+  function bindComboBox() {
+    const box = element('ComboBox1');
+    const list = element('ComboBox1List');
+    const items = () => [...list.children];
+    let highlighted = -1;
+    let chosen = items().findIndex((item) => item.textContent === box.value);
+
+    const current = () => {
+      const index = items().findIndex((item) => item.textContent === box.value);
+      return index >= 0 ? index : chosen;
+    };
+    function highlight(index) {
+      highlighted = index;
+      items().forEach((item, i) => item.setAttribute('aria-selected', String(i === index)));
+      if (index >= 0) box.setAttribute('aria-activedescendant', items()[index].id);
+      else box.removeAttribute('aria-activedescendant');
+    }
+    const isOpen = () => !list.hidden;
+    function open() {
+      list.hidden = false;
+      box.setAttribute('aria-expanded', 'true');
+      highlight(current());
+    }
+    function close() {
+      list.hidden = true;
+      box.setAttribute('aria-expanded', 'false');
+      highlight(-1);
+    }
+    function choose(index) {
+      close();
+      chosen = index;
+      box.value = items()[index].textContent;
+      program.comboBox1Change();
+    }
+
+    box.addEventListener('keydown', (event) => {
+      const down = event.key === 'ArrowDown';
+      const up = event.key === 'ArrowUp';
+      if ((event.altKey && (down || up)) || event.key === 'F4') {
+        event.preventDefault();
+        if (!isOpen()) open();
+        else if (highlighted >= 0 && highlighted !== current()) choose(highlighted);
+        else close();
+        return;
+      }
+      if (event.altKey || event.ctrlKey || event.metaKey) return;
+      const last = items().length - 1;
+      const step = { ArrowDown: 1, ArrowUp: -1, PageDown: last, PageUp: -last }[event.key];
+      const jump = { Home: 0, End: last }[event.key];
+      if (isOpen()) {
+        if (step !== undefined || jump !== undefined) {
+          event.preventDefault();
+          const from = highlighted >= 0 ? highlighted : current();
+          highlight(jump ?? Math.min(Math.max(from + step, 0), last));
+        } else if (event.key === 'Enter') {
+          event.preventDefault();
+          if (highlighted >= 0) choose(highlighted);
+          else close();
+        } else if (event.key === 'Escape') {
+          event.preventDefault();
+          close();
+        } else if (event.key === 'Tab') {
+          close();
+        }
+        return;
+      }
+      if (step !== undefined) {
+        event.preventDefault();
+        const from = current();
+        const to = Math.min(Math.max(from < 0 ? 0 : from + step, 0), last);
+        if (to !== from || items()[to].textContent !== box.value) choose(to);
+      }
+    });
+    box.addEventListener('input', () => program.comboBox1Change());
+    box.addEventListener('blur', close);
+    const button = element('ComboBox1Button');
+    button.addEventListener('mousedown', (event) => {
+      event.preventDefault();
+      box.focus();
+      if (isOpen()) close();
+      else open();
+    });
+    list.addEventListener('mousedown', (event) => event.preventDefault());
+    list.addEventListener('mousemove', (event) => {
+      const index = items().indexOf(event.target);
+      if (index >= 0) highlight(index);
+    });
+    list.addEventListener('click', (event) => {
+      const index = items().indexOf(event.target);
+      if (index >= 0) choose(index);
+    });
+  }
+
+  Vellorin3({ showErrorBox }).then((started) => {
+    program = started;
+    readSeparator();
+    window.addEventListener('languagechange', readSeparator);
+    program.start(new URL(element('Program').src).pathname);
+
+    bindNumEdit(element('NumEdit1'), 1);
+    bindNumEdit(element('NumEdit2'), 2);
+    for (const item of document.querySelectorAll('#RadioGroup1 input'))
+      item.addEventListener('change', () => program.radioGroup1Click());
+    element('Button1').addEventListener('click', () => program.button1Click());
+    bindComboBox();
+
+    element('Form1').classList.add('ready');
+    program.formActivate();
+  });
+
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
+})();
