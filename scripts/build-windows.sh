@@ -65,12 +65,14 @@ build_mpfr() {
   )
 }
 
-gtest_options=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/$host.cmake" -DCMAKE_BUILD_TYPE=Release
-  -DCMAKE_INSTALL_PREFIX="$deps" -DBUILD_GMOCK=OFF)
+# The toolchain file is named by its content in the key, not by its path: each clone has its own.
+toolchain=$PWD/cmake/$host.cmake
+gtest_options=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$deps" -DBUILD_GMOCK=OFF)
 build_gtest() {
   rm -rf "${work:?}/googletest"
   quietly "$work/googletest-configure.log" \
-    cmake -S /usr/src/googletest -B "$work/googletest" "${gtest_options[@]}"
+    cmake -S /usr/src/googletest -B "$work/googletest" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    "${gtest_options[@]}"
   quietly "$work/googletest-build.log" cmake --build "$work/googletest" -j$jobs
   quietly "$work/googletest-install.log" cmake --install "$work/googletest"
 }
@@ -80,7 +82,8 @@ cache_lock "$deps"
 gmp_key="$(source_version gmp) ${gmp_options[*]} $compiler"
 built gmp "$gmp_key" build_gmp
 built mpfr "$(source_version mpfr4) ${mpfr_options[*]} $gmp_key" build_mpfr
-built googletest "$(version libgtest-dev) ${gtest_options[*]} $compiler" build_gtest
+gtest_key="$(version libgtest-dev) ${gtest_options[*]} $(sha256sum <"$toolchain" | cut -c1-16) $compiler"
+built googletest "$gtest_key" build_gtest
 cache_unlock
 
 project_options=(-DCMAKE_TOOLCHAIN_FILE="cmake/$host.cmake" -DVELLORIN_WINDOWS_DEPS="$deps"
