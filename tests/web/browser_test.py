@@ -469,6 +469,19 @@ def screenshot(page, file):
             f.write(page.driver.get_screenshot_as_png())
 
 
+def walk_self_contained(page, site):
+    """Every file the page loaded came from the site; the browser finds it installable."""
+    loaded = page.js("return performance.getEntriesByType('resource').map((e) => e.name)")
+    foreign = [url for url in loaded if not url.startswith(site.url)]
+    check("every file the page loads comes from the site", foreign, [])
+    manifest = page.driver.execute_cdp_cmd("Page.getAppManifest", {})
+    check("the web app manifest parses", manifest.get("errors"), [])
+    page.wait_for("the service worker controls the page",
+                  lambda: page.js("return !!navigator.serviceWorker.controller"))
+    errors = page.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+    check("the browser can install the page", errors.get("installabilityErrors"), [])
+
+
 def walk_offline(page, site):
     """With the server gone the service worker's copy opens, and converts."""
     page.wait_for("the service worker controls the page",
@@ -509,6 +522,7 @@ def main():
         page = Page(browsers[-1].driver)
         page.open(site.url + "index.html")
         walk_russian(page)
+        walk_self_contained(page, site)
         browsers.append(Browser("en-US"))
         english = Page(browsers[-1].driver)
         english.open(site.url + "index.html")
