@@ -7,8 +7,9 @@
 # link with is built from Debian's own sources once per machine, into the cache that every clone
 # shares (scripts/cache.sh): GMP and MPFR as static libraries (apt-get source gmp mpfr4), and
 # GoogleTest (libgtest-dev's /usr/src/googletest); a later run, from this clone or another,
-# builds them again only when those sources or the compiler change. From the native build (build/) it takes the icon exporter, which draws the window's
-# icon with Qt, and the case file that the Windows one must match byte for byte.
+# builds them again only when those sources or the compiler change (scripts/crossbuild.sh). From
+# the native build (build/) it takes the icon exporter, which draws the window's icon with Qt,
+# and the case file that the Windows one must match byte for byte.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
@@ -19,23 +20,7 @@ deps=$(cache_dir windows-deps)
 work=$out/deps-build
 host=x86_64-w64-mingw32
 jobs=2
-
-start=$SECONDS
-took() {
-  echo "build-windows: $1 in $((SECONDS - start)) s"
-  start=$SECONDS
-}
-
-# quietly LOG COMMAND...: runs the command with its output in LOG, shown when it fails.
-quietly() {
-  local log=$1
-  shift
-  if ! "$@" >"$log" 2>&1; then
-    tail -40 "$log" >&2
-    echo "build-windows: failed: $* (the whole output is in $log)" >&2
-    return 1
-  fi
-}
+. scripts/crossbuild.sh
 
 # The cross compilers (-posix: GoogleTest needs std::thread and std::mutex), 64-bit Wine to run
 # the programs, NSIS for the installer, and what apt-get source and the builds of GMP, MPFR and
@@ -48,75 +33,8 @@ packages=(
 install_missing "${packages[@]}"
 took "packages"
 
-# apt-get source needs source entries. Without any, Debian's archive as configured for the
-# binary packages is added as a source too, in a file of our own.
-have_source_entries() {
-  grep -qsE '^[[:space:]]*deb-src[[:space:]]' /etc/apt/sources.list /etc/apt/sources.list.d/*.list ||
-    grep -qsE '^Types:.*(^|[[:space:]])deb-src([[:space:]]|$)' /etc/apt/sources.list.d/*.sources
-}
-# Each enabled stanza of binary packages (deb822) with Types: deb-src, the rest as it was.
-source_stanzas() {
-  awk '
-    function flush() {
-      if (types ~ /(^|[[:space:]])deb([[:space:]]|$)/ && enabled != "no" && body != "") {
-        printf "%sTypes: deb-src\n%s", separator, body
-        separator = "\n"
-      }
-      types = ""; body = ""; enabled = ""; keep = 0
-    }
-    /^[[:space:]]*#/ { next }
-    /^[[:space:]]*$/ { flush(); next }
-    /^[[:space:]]/ { if (keep) body = body $0 "\n"; next }
-    { keep = 0 }
-    /^Types:/ { types = $0; sub(/^Types:[[:space:]]*/, "", types); next }
-    /^Enabled:/ { enabled = $2; next }
-    /^(URIs|Suites|Components|Signed-By):/ { body = body $0 "\n"; keep = 1; next }
-    END { flush() }
-  ' "$1"
-}
-if ! have_source_entries; then
-  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-    source_stanzas /etc/apt/sources.list.d/debian.sources |
-      sudo_if_needed tee /etc/apt/sources.list.d/vellorin3-deb-src.sources >/dev/null
-  else
-    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list |
-      sudo_if_needed tee /etc/apt/sources.list.d/vellorin3-deb-src.list >/dev/null
-  fi
-  sudo_if_needed apt-get update
-  took "source entries"
-fi
-
-# The source package that apt-get source would fetch, as its .dsc file name (name_version.dsc).
-source_version() {
-  apt-get source --print-uris -qq "$1" | awk '$2 ~ /\.dsc$/ { print $2 }'
-}
-# version PACKAGE: the version of the package as installed for this machine.
-version() {
-  dpkg-query -W -f='${Package}_${Version}' "$1:$(dpkg --print-architecture)"
-}
+ensure_source_entries
 compiler=$(version g++-mingw-w64-x86-64-posix)
-
-# built NAME KEY FUNCTION: runs FUNCTION unless NAME was last built with the same KEY.
-built() {
-  local stamp=$deps/$1.built
-  if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$2" ]; then
-    echo "build-windows: $1 is built (${2%% *})"
-    return
-  fi
-  rm -f "$stamp"
-  "$3"
-  echo "$2" >"$stamp"
-  took "$1"
-}
-
-# fetch NAME: unpacks Debian's source package NAME, its patches applied, under $work and prints
-# its folder.
-fetch() {
-  rm -rf "${work:?}/$1"
-  mkdir -p "$work/$1"
-  (cd "$work/$1" && quietly "$work/$1-source.log" apt-get source "$1")
-  find "$work/$1" -mindepth 1 -maxdepth 1 -type d
-}
 
 build=$(dpkg-architecture -qDEB_BUILD_GNU_TYPE)
 # An explicit --host makes a GMP for any x86-64, not one tuned to this machine's processor.
@@ -174,12 +92,7 @@ cache_unlock
 
 project_options=(-DCMAKE_TOOLCHAIN_FILE="cmake/$host.cmake" -DVELLORIN_WINDOWS_DEPS="$deps"
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLORIN_BUILD_UI=OFF -DVELLORIN_BUILD_BENCH=ON)
-# The window's icon is drawn by the native build's exporter (it draws with Qt), and the case
-# file is compared with the native build's: both come from build/, brought up to date here.
-scripts/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j$jobs --target vellorin3_icon_export engine_cases
-took "native icon exporter and case file"
+native_tools
 project_options+=(-DVELLORIN_BUILD_UI=ON
   -DVELLORIN_ICON_EXPORT="$PWD/build/resources/vellorin3_icon_export"
   -DVELLORIN_REFERENCE_CASES="$PWD/build/tests/engine_cases")

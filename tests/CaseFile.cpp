@@ -77,6 +77,16 @@ std::string AnyText() {
     return text;
 }
 
+// The bits of a double as 16 hex digits, which every C library writes alike; %a does not: of a
+// subnormal glibc writes -0x1.fb47ca0dca09p-1024 where musl writes -0x0.7ed1f28372824p-1022.
+std::string Bits(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    char text[17];
+    std::snprintf(text, sizeof text, "%016" PRIx64, bits);
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -91,20 +101,22 @@ int main(int argc, char* argv[]) {
         const float first = AnyFloat(), second = AnyFloat();
         state.Decimals = static_cast<std::int32_t>(rng() % 23) - 2;
         const auto line = Convert(state, direction, first, second, ",");
-        std::printf("C %d %a %a %d | %s | %a %a %a %a\n", direction, first, second, state.Decimals,
-                    line->c_str(), state.Re, state.Im, state.Modulus, state.AngleDeg);
+        std::printf("C %d %s %s %d | %s | %s %s %s %s\n", direction, Bits(first).c_str(),
+                    Bits(second).c_str(), state.Decimals, line->c_str(), Bits(state.Re).c_str(),
+                    Bits(state.Im).c_str(), Bits(state.Modulus).c_str(),
+                    Bits(state.AngleDeg).c_str());
     }
     for (long i = 0; i < count; ++i) {
         const double value = AnyDouble();
         const auto decimals = static_cast<std::int32_t>(rng() % 28) - 2;
-        std::printf("F %a %d | %s\n", value, decimals,
+        std::printf("F %s %d | %s\n", Bits(value).c_str(), decimals,
                     vellorin::FormatFixed(value, decimals, ".").c_str());
     }
     for (long i = 0; i < count; ++i) {
         const std::string text = AnyText();
         const NumberReading reading = ParseNumber(text, ",");
-        std::printf("P \"%s\" | %d %a\n", text.c_str(), static_cast<int>(reading.status),
-                    reading.value);
+        std::printf("P \"%s\" | %d %s\n", text.c_str(), static_cast<int>(reading.status),
+                    Bits(reading.value).c_str());
     }
     return 0;
 }
