@@ -374,6 +374,8 @@ def walk_error_boxes(page):
         check(f"the error box for {what} has the keyboard on «OK»", page.js(
             "return [document.activeElement.id, document.activeElement.textContent]"),
             ["ErrorBoxOk", "OK"])
+        if cause == "overflow by the button":
+            screenshot(page, "web-error.png")
         nodes, _ = page.ax_nodes()
         check(f"screen readers meet the error box for {what}",
               ("alertdialog", "vellorin3", text) in {n[:3] for n in nodes}, True)
