@@ -276,6 +276,15 @@ def walk_russian(page):
     check("the decimals box starts at 4", page.value("ComboBox1"), "4")
     check_controls(page, "exponential to algebraic")
 
+    # Tab goes through the controls in the window's tab order.
+    page.js("RadioGroup1Item0.focus()")
+    order = [page.focused()]
+    for _ in range(5):
+        page.type(Keys.TAB)
+        order.append(page.focused())
+    check("the tab order", order,
+          ["RadioGroup1Item0", "Edit3", "Button1", "ComboBox1", "NumEdit1", "NumEdit2"])
+
     # 3 Enter 4 Enter in the algebraic-to-exponential direction.
     page.click("RadioGroup1Item1")
     check("a new direction gives field A the keyboard", page.focused(), "NumEdit1")
