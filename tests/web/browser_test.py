@@ -343,6 +343,7 @@ def walk_russian(page):
     walk_error_boxes(page)
     walk_filter(page)
     walk_paste(page)
+    walk_language_change(page)
 
 
 # Each failure ends its handler at the error box, titled with the application's title; closed
@@ -409,6 +410,7 @@ FILTER = [
     ("Ctrl+A types a control character, refused", ["1", "2", (Keys.CONTROL, "a"), "3"], "123"),
     ("Ctrl+Backspace types DEL, refused", ["1", "2", (Keys.CONTROL, Keys.BACKSPACE)], "12"),
     ("Backspace edits", ["1", "2", Keys.BACKSPACE], "1"),
+    ("the keypad's decimal key types the separator in force", ["1", Keys.DECIMAL, "5"], "1,5"),
 ]
 
 
@@ -449,6 +451,15 @@ def walk_paste(page):
     page.set_field("NumEdit1", "")
     page.chord(Keys.CONTROL, "v")
     check("Ctrl+V types a control character, refused: nothing pasted", page.value("NumEdit1"), "")
+
+
+def walk_language_change(page):
+    """The browser's languages change while the page is open: the separator follows."""
+    page.js("""Object.defineProperty(navigator, 'languages', {get: () => ['en-US', 'en']});
+               window.dispatchEvent(new Event('languagechange'));""")
+    page.set_field("NumEdit1", "1,.5")
+    check("after the browser's language changed to English the separator is the point",
+          page.value("NumEdit1"), "1.5")
 
 
 def walk_narrow_screen(page):
