@@ -12,13 +12,6 @@
 # file that the one under node must match byte for byte.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/packages.sh
-. scripts/cache.sh
-
-out=$PWD/build-web
-deps=$(cache_dir web-deps)
-work=$out/deps-build
-jobs=2
 . scripts/crossbuild.sh
 
 # emscripten and node to run what it builds (node-acorn: emcc optimises with it), Chromium with

@@ -12,15 +12,8 @@
 # and the case file that the Windows one must match byte for byte.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/packages.sh
-. scripts/cache.sh
-
-out=$PWD/build-windows
-deps=$(cache_dir windows-deps)
-work=$out/deps-build
-host=x86_64-w64-mingw32
-jobs=2
 . scripts/crossbuild.sh
+host=x86_64-w64-mingw32
 
 # The cross compilers (-posix: GoogleTest needs std::thread and std::mutex), 64-bit Wine to run
 # the programs, NSIS for the installer, and what apt-get source and the builds of GMP, MPFR and

@@ -1,13 +1,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# shellcheck shell=bash disable=SC2154
-# Sourced by the scripts that cross-build the project for another platform (build-windows.sh,
-# build-web.sh): they build its libraries from Debian's own source packages and take tools and
-# the reference case file from the native build. Before the first call the script sets deps (the
-# cached prefix the libraries are installed into, scripts/cache.sh), work (a folder of its build
-# tree for the sources and the logs) and jobs; the messages start with the script's name.
+# shellcheck shell=bash
+# Sourced, from the project's root, by the scripts that cross-build the project for another
+# platform, scripts/build-NAME.sh (build-windows.sh, build-web.sh): they build its libraries from
+# Debian's own source packages and take tools and the reference case file from the native build.
+# Each builds into build-NAME/ ($out), its libraries into the cache that every clone shares
+# (scripts/cache.sh, NAME-deps: $deps), their sources and logs under $out/deps-build ($work), at
+# most $jobs jobs at once; the messages start with the script's name.
+. scripts/packages.sh
+. scripts/cache.sh
 
 crossbuild_script=$(basename "$0" .sh)
 crossbuild_start=$SECONDS
+out=$PWD/build-${crossbuild_script#build-}
+deps=$(cache_dir "${crossbuild_script#build-}-deps")
+work=$out/deps-build
+jobs=2
 
 # took WHAT: reports that WHAT is done and how long it took since the last report.
 took() {

@@ -1,0 +1,184 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The web start-up benchmark's driver (bench/startup-web.sh runs it).
+
+Serves the site and the minimal page on 127.0.0.1, each on a free port, and loads them
+alternately in headless Chromium, every load with a new private profile. For each load it
+measures, from the start of the navigation: when field A takes a key (the key lands in it), and
+when the first result is shown after 3 Enter 4 Enter; then, after a garbage collection, the
+memory (the JavaScript heap in use plus every WebAssembly memory of the page). It prints the
+medians and their ratios to the minimal page's, and the files' size compressed with gzip.
+Everything it starts (servers, browsers, drivers, profiles) it stops or removes."""
+
+import argparse
+import functools
+import gzip
+import http.server
+import os
+import shutil
+import statistics
+import tempfile
+import threading
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+CHROMIUM = "/usr/bin/chromium"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+FLAGS = ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
+         "--disable-component-update", "--disable-sync", "--no-first-run", "--lang=ru-RU"]
+# Field A, the result line and the direction item «с алгебраической в показательную», named
+# alike in both pages.
+FIELD = "#NumEdit1"
+RESULT = "#Edit3"
+DIRECTION = "RadioGroup1Item1"
+# A page that never gets there is given up after this long (a busy machine is slow, not stuck).
+PATIENCE = 120
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".webmanifest": "application/manifest+json"}
+
+    def log_message(self, *args):
+        pass
+
+
+def serve(root):
+    server = http.server.ThreadingHTTPServer(
+        ("127.0.0.1", 0), functools.partial(Quiet, directory=root))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def until(what, check):
+    """Polls check() until it returns something other than None, and returns that."""
+    deadline = time.monotonic() + PATIENCE
+    while time.monotonic() < deadline:
+        value = check()
+        if value is not None:
+            return value
+        time.sleep(0.005)
+    raise TimeoutError(f"gave up waiting for {what}")
+
+
+# Run in the page before its own scripts: keeps every WebAssembly memory the page instantiates
+# with or exports, so that their size can be read after the first result.
+KEEP_MEMORIES = """
+(() => {
+  const memories = window.benchWasmMemories = [];
+  const keep = (value) => {
+    if (value instanceof WebAssembly.Memory && !memories.includes(value)) memories.push(value);
+  };
+  const scan = (imports, result) => {
+    for (const module of Object.values(imports || {})) Object.values(module || {}).forEach(keep);
+    const instance = result.instance || result;
+    Object.values(instance.exports || {}).forEach(keep);
+    return result;
+  };
+  for (const name of ["instantiate", "instantiateStreaming"]) {
+    const original = WebAssembly[name];
+    if (original)
+      WebAssembly[name] = function (source, imports) {
+        return original.apply(this, arguments).then((result) => scan(imports, result));
+      };
+  }
+})();
+"""
+
+
+def load(url):
+    """One load of the page at url in a new browser: (ms to a key, ms to a result, bytes)."""
+    profile = tempfile.mkdtemp(prefix="vellorin-bench-")
+    options = webdriver.ChromeOptions()
+    options.binary_location = CHROMIUM
+    for flag in FLAGS + [f"--user-data-dir={profile}"]:
+        options.add_argument(flag)
+    options.add_experimental_option("prefs", {"intl.accept_languages": "ru-RU,ru"})
+    options.page_load_strategy = "none"
+    driver = None
+    try:
+        driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": KEEP_MEMORIES})
+        driver.get(url)
+
+        def takes_key():
+            focused = driver.execute_script(
+                "const f = document.querySelector(arguments[0]);"
+                "if (!f) return false; f.value = ''; f.focus(); return document.activeElement === f;",
+                FIELD)
+            if not focused:
+                return None
+            ActionChains(driver).send_keys("3").perform()
+            return driver.execute_script(
+                "const f = document.querySelector(arguments[0]);"
+                "return f.value === '3' ? performance.now() : null;", FIELD)
+
+        key = until("field A to take a key", takes_key)
+        # The direction from the algebraic form to the exponential one, then back to field A.
+        driver.find_element(By.ID, DIRECTION).click()
+        driver.execute_script("document.querySelector(arguments[0]).focus();", FIELD)
+        ActionChains(driver).send_keys(Keys.ENTER, "4", Keys.ENTER).perform()
+        result = until("the first result", lambda: driver.execute_script(
+            "const r = document.querySelector(arguments[0]);"
+            "return r && r.value ? performance.now() : null;", RESULT))
+        driver.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
+        heap = driver.execute_cdp_cmd("Runtime.getHeapUsage", {})["usedSize"]
+        wasm = driver.execute_script(
+            "return window.benchWasmMemories.reduce((s, m) => s + m.buffer.byteLength, 0);")
+        return key, result, heap + wasm
+    finally:
+        if driver:
+            driver.quit()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+def gzipped(root):
+    total = 0
+    for folder, _, files in os.walk(root):
+        for name in files:
+            with open(os.path.join(folder, name), "rb") as f:
+                total += len(gzip.compress(f.read(), 9))
+    return total
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--minimal", required=True)
+    parser.add_argument("--runs", type=int, default=15)
+    args = parser.parse_args()
+    pages = {"minimal page": args.minimal, "web edition": args.site}
+    servers = {name: serve(root) for name, root in pages.items()}
+    try:
+        urls = {name: f"http://127.0.0.1:{s.server_address[1]}/index.html"
+                for name, s in servers.items()}
+        for name in pages:  # warm the file cache for both
+            load(urls[name])
+        figures = {name: [] for name in pages}
+        for _ in range(args.runs):
+            for name in pages:
+                figures[name].append(load(urls[name]))
+    finally:
+        for server in servers.values():
+            server.shutdown()
+            server.server_close()
+
+    medians = {name: [statistics.median(run[i] for run in runs) for i in range(3)]
+               for name, runs in figures.items()}
+    sizes = {name: gzipped(root) for name, root in pages.items()}
+    print(f"{'':16} {'key (ms)':>10} {'result (ms)':>12} {'memory (KiB)':>13} {'gzip (KiB)':>11}")
+    for name, (key, result, memory) in medians.items():
+        print(f"{name:16} {key:10.1f} {result:12.1f} {memory / 1024:13.0f} {sizes[name] / 1024:11.1f}")
+    base, site = medians["minimal page"], medians["web edition"]
+    print(f"{'ratio':16} {site[0] / base[0]:10.2f} {site[1] / base[1]:12.2f} "
+          f"{site[2] / base[2]:13.2f} {sizes['web edition'] / sizes['minimal page']:11.1f}")
+    print(f"runs: {args.runs} each, alternating, a new private profile for every load")
+
+
+if __name__ == "__main__":
+    main()
