@@ -448,6 +448,14 @@ def walk_paste(page):
         page.click("Button1")
         check(f"paste: {what}: at the next conversion",
               [page.value("NumEdit1"), page.value("Edit3")], converted)
+    # A drop obeys the paste rule. (Selenium cannot drag text from outside the page: the drop is
+    # the event a browser gives the field, with the dragged text.)
+    page.set_field("NumEdit1", "")
+    page.js("""const data = new DataTransfer();
+               data.setData('text/plain', '4,5\\n6');
+               NumEdit1.dispatchEvent(new DragEvent('drop', {dataTransfer: data, bubbles: true,
+                                                             cancelable: true}));""")
+    check("a drop keeps the first line", page.value("NumEdit1"), "4,5")
     page.set_field("NumEdit1", "")
     page.chord(Keys.CONTROL, "v")
     check("Ctrl+V types a control character, refused: nothing pasted", page.value("NumEdit1"), "")
