@@ -276,6 +276,15 @@ def walk_russian(page):
     check("the decimals box starts at 4", page.value("ComboBox1"), "4")
     check_controls(page, "exponential to algebraic")
 
+    # Tab goes through the controls in the window's tab order.
+    page.js("RadioGroup1Item0.focus()")
+    order = [page.focused()]
+    for _ in range(5):
+        page.type(Keys.TAB)
+        order.append(page.focused())
+    check("the tab order", order,
+          ["RadioGroup1Item0", "Edit3", "Button1", "ComboBox1", "NumEdit1", "NumEdit2"])
+
     # 3 Enter 4 Enter in the algebraic-to-exponential direction.
     page.click("RadioGroup1Item1")
     check("a new direction gives field A the keyboard", page.focused(), "NumEdit1")
@@ -334,6 +343,7 @@ def walk_russian(page):
     walk_error_boxes(page)
     walk_filter(page)
     walk_paste(page)
+    walk_language_change(page)
 
 
 # Each failure ends its handler at the error box, titled with the application's title; closed
@@ -374,6 +384,8 @@ def walk_error_boxes(page):
         check(f"the error box for {what} has the keyboard on «OK»", page.js(
             "return [document.activeElement.id, document.activeElement.textContent]"),
             ["ErrorBoxOk", "OK"])
+        if cause == "overflow by the button":
+            screenshot(page, "web-error.png")
         nodes, _ = page.ax_nodes()
         check(f"screen readers meet the error box for {what}",
               ("alertdialog", "vellorin3", text) in {n[:3] for n in nodes}, True)
@@ -398,6 +410,7 @@ FILTER = [
     ("Ctrl+A types a control character, refused", ["1", "2", (Keys.CONTROL, "a"), "3"], "123"),
     ("Ctrl+Backspace types DEL, refused", ["1", "2", (Keys.CONTROL, Keys.BACKSPACE)], "12"),
     ("Backspace edits", ["1", "2", Keys.BACKSPACE], "1"),
+    ("the keypad's decimal key types the separator in force", ["1", Keys.DECIMAL, "5"], "1,5"),
 ]
 
 
@@ -435,9 +448,26 @@ def walk_paste(page):
         page.click("Button1")
         check(f"paste: {what}: at the next conversion",
               [page.value("NumEdit1"), page.value("Edit3")], converted)
+    # A drop obeys the paste rule. (Selenium cannot drag text from outside the page: the drop is
+    # the event a browser gives the field, with the dragged text.)
+    page.set_field("NumEdit1", "")
+    page.js("""const data = new DataTransfer();
+               data.setData('text/plain', '4,5\\n6');
+               NumEdit1.dispatchEvent(new DragEvent('drop', {dataTransfer: data, bubbles: true,
+                                                             cancelable: true}));""")
+    check("a drop keeps the first line", page.value("NumEdit1"), "4,5")
     page.set_field("NumEdit1", "")
     page.chord(Keys.CONTROL, "v")
     check("Ctrl+V types a control character, refused: nothing pasted", page.value("NumEdit1"), "")
+
+
+def walk_language_change(page):
+    """The browser's languages change while the page is open: the separator follows."""
+    page.js("""Object.defineProperty(navigator, 'languages', {get: () => ['en-US', 'en']});
+               window.dispatchEvent(new Event('languagechange'));""")
+    page.set_field("NumEdit1", "1,.5")
+    check("after the browser's language changed to English the separator is the point",
+          page.value("NumEdit1"), "1.5")
 
 
 def walk_narrow_screen(page):
@@ -467,6 +497,19 @@ def screenshot(page, file):
         time.sleep(0.5)  # a frame drawn at the new size; the picture only, nothing asserted
         with open(os.path.join(folder, file), "wb") as f:
             f.write(page.driver.get_screenshot_as_png())
+
+
+def walk_self_contained(page, site):
+    """Every file the page loaded came from the site; the browser finds it installable."""
+    loaded = page.js("return performance.getEntriesByType('resource').map((e) => e.name)")
+    foreign = [url for url in loaded if not url.startswith(site.url)]
+    check("every file the page loads comes from the site", foreign, [])
+    manifest = page.driver.execute_cdp_cmd("Page.getAppManifest", {})
+    check("the web app manifest parses", manifest.get("errors"), [])
+    page.wait_for("the service worker controls the page",
+                  lambda: page.js("return !!navigator.serviceWorker.controller"))
+    errors = page.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+    check("the browser can install the page", errors.get("installabilityErrors"), [])
 
 
 def walk_offline(page, site):
@@ -509,6 +552,7 @@ def main():
         page = Page(browsers[-1].driver)
         page.open(site.url + "index.html")
         walk_russian(page)
+        walk_self_contained(page, site)
         browsers.append(Browser("en-US"))
         english = Page(browsers[-1].driver)
         english.open(site.url + "index.html")
