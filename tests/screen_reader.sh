@@ -80,38 +80,14 @@ heard_whole() {
   heard_line | awk -v file="$1" 'BEGIN { getline whole < file } index($0, whole) { found = 1 }
     END { exit !found }'
 }
-# wait_for WHAT COMMAND...: polls COMMAND until it succeeds, for one step's wait at most.
-wait_for() {
-  local what=$1 until=$((SECONDS + wait_limit))
-  shift
-  if [ "$until" -gt "$deadline" ]; then until=$deadline; fi
-  until "$@"; do
-    [ "$SECONDS" -lt "$until" ] || fail "never $what (waited up to $wait_limit s)"
-    sleep 0.1
-  done
-}
+. "$here/window_waits.sh"
 # clipboard FILE: puts the text of FILE on the clipboard, as if copied in another program.
 clipboard() {
   xclip -selection clipboard -t UTF8_STRING -i "$1"
 }
-windows() {
-  xdotool search --onlyvisible --class vellorin3 2>/dev/null | wc -l
-}
-more_windows_than() {
-  [ "$(windows)" -gt "$1" ]
-}
-no_more_windows_than() {
-  [ "$(windows)" -le "$1" ]
-}
-# paste: pastes the clipboard into the focused field through its context menu.
+# paste: pastes the clipboard into the focused field through its context menu's "В&ставить".
 paste() {
-  local before
-  before=$(windows)
-  press Menu
-  wait_for "saw the context menu" more_windows_than "$before"
-  # The menu's "В&ставить".
-  press Cyrillic_es
-  wait_for "saw the context menu close" no_more_windows_than "$before"
+  context_menu press Cyrillic_es
 }
 press() {
   echo "## $*" >>"$transcript"
@@ -233,12 +209,12 @@ heard_whole "$VELLORIN_SANDBOX/emoji.txt" ||
   fail "the value with emoji was read short: ...$(heard_line | tail -c 40)"
 
 # Flat review's current character (KP_2) in a long text: Orca asks for the box of each character
-# of the current word, one call at a time, and each box once laid the whole text out again, so
-# that the character came minutes late. The text is as long as the first paste, its last word
-# (where the caret stands) a tenth of it.
+# of the current word, one call at a time, twice over, and each box once laid the whole text out
+# again. The text is as long as the first paste; its last word, where the caret stands, is a
+# hundredth of it, since even at no cost to the program each box is a round trip over the bus.
 press Escape
 hear "уведомление Поля очищены"
-word=$((digits / 10))
+word=$((digits / 100))
 {
   head -c "$((digits - word - 1))" /dev/zero | tr '\0' 7
   printf ' '
