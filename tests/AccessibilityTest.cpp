@@ -167,6 +167,7 @@ private slots:
     void characterBoxesMatchTheLayout();
     void longTextAnswersAtOnce_data();
     void longTextAnswersAtOnce();
+    void characterBoxesOneCallAtATime();
     void decimalsBoxFocusOnItsText();
     void windowIsAFrame();
     void fieldsNamedByTheirMeaning();
@@ -518,6 +519,35 @@ void AccessibilityTest::longTextAnswersAtOnce() {
         QCOMPARE(end, n - 1);
         iface->attributes(n / 2, &start, &end);
         QCOMPARE(end, n);
+    }
+}
+
+// Flat review asks for a long text's character boxes one call at a time, and each call reaches
+// the program as an event of its own: each box costs what a short text's does (each once laid
+// the whole text out again, milliseconds a box on 200 000 characters, so that reviewing the
+// current character took minutes), and the boxes still follow the text where the field scrolls
+// it when it paints.
+void AccessibilityTest::characterBoxesOneCallAtATime() {
+    constexpr int Calls = 50000;
+    constexpr int Window = 1000; // the characters asked for, at the text's end
+    const int n = 200000;
+    TNumEdit* edit = form_->NumEdit1;
+    QAccessibleTextInterface* iface = TextOf(edit);
+    const QRect field(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+    edit->setText(QString(n, u'7')); // the caret at the end, the text not yet scrolled to it
+    iface->characterRect(n - 1);
+    edit->repaint();
+    QVERIFY(field.contains(iface->characterRect(n - 1)));
+    std::vector<QRect> boxes;
+    for (int i = 0; i < Window; ++i)
+        boxes.push_back(iface->characterRect(n - 1 - i));
+
+    Watchdog watchdog(std::chrono::seconds(30));
+    watchdog.Asking(std::to_string(Calls) + " character boxes, an event before each");
+    for (int i = 0; i < Calls; ++i) {
+        QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::User));
+        QCoreApplication::processEvents();
+        QCOMPARE(iface->characterRect(n - 1 - i % Window), boxes[i % Window]);
     }
 }
 

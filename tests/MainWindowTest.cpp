@@ -425,32 +425,37 @@ void MainWindowTest::megabytePasted_data() {
     QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("cleared");
     QTest::addColumn<int>("errorBoxes");
-    const int megabyte = 1 << 20;
+    const int longest = TNumEdit::MaxLength;
     QString bytes;
     std::mt19937 rng(7);
-    for (int i = 0; i < megabyte; ++i)
+    for (int i = 0; i < longest; ++i)
         bytes += QChar(static_cast<char16_t>(1 + rng() % 0x4FF));
     QTest::newRow("digits_beyond_extended")
-        << QString(megabyte, u'9') << "0,0000 +j 0,0000" << true << 0;
+        << QString(longest, u'9') << "0,0000 +j 0,0000" << true << 0;
     QTest::newRow("long_fraction")
-        << "0," + QString(megabyte, u'9') << "1,0000 +j 0,0000" << false << 0;
-    QTest::newRow("zeros_then_single_overflow") << QString(megabyte, u'0') + "1e39"
+        << "0," + QString(longest - 2, u'9') << "1,0000 +j 0,0000" << false << 0;
+    QTest::newRow("zeros_then_single_overflow") << QString(longest - 4, u'0') + "1e39"
                                                 << "earlier" << false << 1;
     QTest::newRow("random_characters") << bytes << "0,0000 +j 0,0000" << true << 0;
+    QTest::newRow("one_too_long") << QString(longest + 1, u'1') << "0,0000 +j 0,0000" << false << 0;
+    QTest::newRow("megabyte") << QString(1 << 20, u'1') << "0,0000 +j 0,0000" << false << 0;
 }
 
-// A megabyte pasted into field A gives a value, 0 or the overflow box, never a crash or a cut.
+// The longest text a field holds, pasted into field A, gives a value, 0 or the overflow box,
+// never a crash or a cut; a longer paste is refused whole, and field A keeps its text ("0").
 void MainWindowTest::megabytePasted() {
     QFETCH(QString, pasted);
     QFETCH(QString, result);
     QFETCH(bool, cleared);
     QFETCH(int, errorBoxes);
     ErrorBoxWatcher boxes;
-    Fill(QString(), QStringLiteral("0"));
+    Fill(QStringLiteral("0"), QStringLiteral("0"));
     form_->Edit3->setText(QStringLiteral("earlier"));
     QApplication::clipboard()->setText(pasted);
+    form_->NumEdit1->selectAll();
     QTest::keyClick(form_->NumEdit1, Qt::Key_Insert, Qt::ShiftModifier);
-    QCOMPARE(form_->NumEdit1->text().size(), pasted.size());
+    const bool refused = pasted.size() > TNumEdit::MaxLength;
+    QCOMPARE(form_->NumEdit1->text(), refused ? QStringLiteral("0") : pasted);
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     QTRY_COMPARE(boxes.boxes.size(), static_cast<size_t>(errorBoxes));
     QCOMPARE(form_->Edit3->text(), result);

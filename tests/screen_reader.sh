@@ -36,10 +36,16 @@ prefs=$VELLORIN_SANDBOX/orca
 mkdir -p "$prefs"
 cp "$here/screenreader/user-settings.conf" "$prefs/"
 
-# Debian's Python, which has the accessibility bindings; started through the interpreter, so
-# Orca's check for other instances (by process name) neither sees nor stops the host's Orca.
-PYTHONPATH=$here/screenreader /usr/bin/python3 /usr/bin/orca --user-prefs "$prefs" \
-  --debug-file "$VELLORIN_SANDBOX/orca-debug.log" >"$VELLORIN_SANDBOX/orca.log" 2>&1 &
+# Another Orca of the same user runs beside the test's, as a user's own screen reader or another
+# test's may: a process named orca, which Orca's launcher would take for one and refuse to start.
+mkdir "$VELLORIN_SANDBOX/other"
+cp "$(command -v sleep)" "$VELLORIN_SANDBOX/other/orca"
+"$VELLORIN_SANDBOX/other/orca" "$budget" &
+# Debian's Python, which has the accessibility bindings, runs Orca's launcher blind to any other
+# Orca (screenreader/start_orca.py); the sandbox stops it with the run.
+PYTHONPATH=$here/screenreader /usr/bin/python3 "$here/screenreader/start_orca.py" \
+  --user-prefs "$prefs" --debug-file "$VELLORIN_SANDBOX/orca-debug.log" \
+  >"$VELLORIN_SANDBOX/orca.log" 2>&1 &
 
 heard=0 # lines of the transcript already matched
 fail() {
@@ -74,38 +80,14 @@ heard_whole() {
   heard_line | awk -v file="$1" 'BEGIN { getline whole < file } index($0, whole) { found = 1 }
     END { exit !found }'
 }
-# wait_for WHAT COMMAND...: polls COMMAND until it succeeds, for one step's wait at most.
-wait_for() {
-  local what=$1 until=$((SECONDS + wait_limit))
-  shift
-  if [ "$until" -gt "$deadline" ]; then until=$deadline; fi
-  until "$@"; do
-    [ "$SECONDS" -lt "$until" ] || fail "never $what (waited up to $wait_limit s)"
-    sleep 0.1
-  done
-}
+. "$here/window_waits.sh"
 # clipboard FILE: puts the text of FILE on the clipboard, as if copied in another program.
 clipboard() {
   xclip -selection clipboard -t UTF8_STRING -i "$1"
 }
-windows() {
-  xdotool search --onlyvisible --class vellorin3 2>/dev/null | wc -l
-}
-more_windows_than() {
-  [ "$(windows)" -gt "$1" ]
-}
-no_more_windows_than() {
-  [ "$(windows)" -le "$1" ]
-}
-# paste: pastes the clipboard into the focused field through its context menu.
+# paste: pastes the clipboard into the focused field through its context menu's "В&ставить".
 paste() {
-  local before
-  before=$(windows)
-  press Menu
-  wait_for "saw the context menu" more_windows_than "$before"
-  # The menu's "В&ставить".
-  press Cyrillic_es
-  wait_for "saw the context menu close" no_more_windows_than "$before"
+  context_menu press Cyrillic_es
 }
 press() {
   echo "## $*" >>"$transcript"
@@ -204,6 +186,9 @@ paste
 press KP_Up
 hear "$(head -c 1000 "$VELLORIN_SANDBOX/digits.txt")"
 heard_whole "$VELLORIN_SANDBOX/digits.txt" || fail "flat review read the $digits digits short"
+# Its current word (KP_5), which Orca says as a count of the repeated digit.
+press KP_Begin
+hear "$digits символов 7"
 
 # A value with emoji is read whole: offsets counted UTF-16 units, and Orca's reading fell one
 # character short for each emoji.
@@ -222,6 +207,29 @@ hear "B, мнимая часть текст"
 hear "1 1 1"
 heard_whole "$VELLORIN_SANDBOX/emoji.txt" ||
   fail "the value with emoji was read short: ...$(heard_line | tail -c 40)"
+
+# Flat review's current character (KP_2) in a long text: Orca asks for the box of each character
+# of the current word, one call at a time, twice over, and each box once laid the whole text out
+# again. The text is as long as the first paste; its last word, where the caret stands, is a
+# hundredth of it, since even at no cost to the program each box is a round trip over the bus.
+press Escape
+hear "уведомление Поля очищены"
+word=$((digits / 100))
+{
+  head -c "$((digits - word - 1))" /dev/zero | tr '\0' 7
+  printf ' '
+  head -c "$word" /dev/zero | tr '\0' 8
+} >"$VELLORIN_SANDBOX/words.txt"
+clipboard "$VELLORIN_SANDBOX/words.txt"
+paste
+press Left
+hear -x 8
+press KP_Up
+hear "$(head -c 1000 "$VELLORIN_SANDBOX/words.txt")"
+press KP_Begin
+hear "$word символов 8"
+press KP_Down
+hear -x 8
 
 # No step named the decimals box twice.
 awk '/^## /{step++} /Количество знаков после запятой/{n[step]++} END {for (s in n) if (n[s] > 1) exit 1}' \

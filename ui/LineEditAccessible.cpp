@@ -2,35 +2,37 @@
 
 #include "ui/LineEditAccessible.h"
 
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLineEdit>
-#include <QPointer>
 #include <QVariant>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 
 namespace vellorin {
 
 namespace {
 
-// The number of events Qt has delivered. Where a field draws its text changes only through an
-// event (a paint scrolls it, a move or a resize moves it) or through a change of its caret, size,
-// alignment or margins, which the placement compares itself.
-std::uint64_t deliveredEvents = 0;
-
-class EventCounter : public QObject {
+// Counts the paints of one field into paints. QLineEdit scrolls its text, so that the caret
+// shows, when it paints: where the text starts moves with a paint, not with any other event.
+class PaintCounter : public QObject {
 public:
-    using QObject::QObject;
+    PaintCounter(QObject* field, std::shared_ptr<std::uint64_t> paints)
+        : QObject(field), paints_(std::move(paints)) {
+        field->installEventFilter(this);
+    }
 
 protected:
-    bool eventFilter(QObject*, QEvent*) override {
-        ++deliveredEvents;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++*paints_;
         return false;
     }
+
+private:
+    std::shared_ptr<std::uint64_t> paints_;
 };
 
 // Whether a surrogate pair, one character, starts at UTF-16 index i.
@@ -141,11 +143,9 @@ TLineEditAccessible::TLineEditAccessible(QLineEdit* edit)
     : QAccessibleWidget(edit, QAccessible::EditableText) {
     addControllingSignal(QStringLiteral("textChanged(const QString&)"));
     addControllingSignal(QStringLiteral("returnPressed()"));
-    static QPointer<EventCounter> counter;
-    if (!counter) {
-        counter = new EventCounter(QCoreApplication::instance());
-        QCoreApplication::instance()->installEventFilter(counter);
-    }
+    auto paints = std::make_shared<std::uint64_t>(0);
+    new PaintCounter(edit, paints);
+    paints_ = std::move(paints);
 }
 
 QLineEdit* TLineEditAccessible::lineEdit() const {
@@ -172,18 +172,18 @@ const TLineEditAccessible::Placement& TLineEditAccessible::Placed() const {
         p.x.assign(chars.count + 1, 0.0);
         for (int i = 0; i < chars.count; ++i)
             p.x[i + 1] = p.x[i] + advances.Of(chars.At(i));
-        p.events = ~std::uint64_t{0};
+        p.paints = ~std::uint64_t{0};
     }
+    const std::uint64_t paints = *paints_;
     const int cursor = edit->cursorPosition();
-    if (p.events != deliveredEvents || p.cursor != cursor || p.size != edit->size() ||
+    if (p.paints != paints || p.cursor != cursor || p.size != edit->size() ||
         p.alignment != edit->alignment() || p.margins != edit->textMargins()) {
         // The caret's box is centred on the caret, which stands at the left edge of the
         // character after it: that places the text (margins, alignment, scrolling).
         const QRectF caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
-        const double start = caret.center().x() - p.x[chars.Character(cursor)];
-        p.origin = QPointF(edit->mapToGlobal(QPoint(0, 0))) + QPointF(start, caret.top());
+        p.start = QPointF(caret.center().x() - p.x[chars.Character(cursor)], caret.top());
         p.height = qRound(caret.height());
-        p.events = deliveredEvents;
+        p.paints = paints;
         p.cursor = cursor;
         p.size = edit->size();
         p.alignment = edit->alignment();
@@ -316,9 +316,10 @@ int TLineEditAccessible::characterCount() const {
 QRect TLineEditAccessible::characterRect(int offset) const {
     if (offset < 0 || offset >= Counted().count) return {};
     const Placement& p = Placed();
-    const int left = static_cast<int>(std::lround(p.origin.x() + p.x[offset]));
-    const int right = static_cast<int>(std::lround(p.origin.x() + p.x[offset + 1]));
-    return QRect(left, static_cast<int>(std::lround(p.origin.y())), right - left, p.height);
+    const QPointF origin = lineEdit()->mapToGlobal(p.start);
+    const int left = static_cast<int>(std::lround(origin.x() + p.x[offset]));
+    const int right = static_cast<int>(std::lround(origin.x() + p.x[offset + 1]));
+    return QRect(left, static_cast<int>(std::lround(origin.y())), right - left, p.height);
 }
 
 int TLineEditAccessible::offsetAtPoint(const QPoint& point) const {

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -39,8 +40,10 @@ namespace vellorin {
 // Cost: Qt's AT-SPI bridge answers a range's extents by asking for every character's rectangle
 // in turn, so no query may measure the text from its start (that froze the program for hours on
 // a pasted 200 000 digits). The text is counted and the characters' advances summed once for
-// each text and font (one pass); where the text starts on the screen is asked of Qt once for
-// each run of queries with no event between them. Each query then costs no more than what it
+// each text and font (one pass); where the text starts in the field is asked of Qt (one pass)
+// again only after the field has painted, or changed its caret, size, alignment or margins: a
+// screen reader asks for each character's box in a call of its own, and between paints (the
+// caret's blink) each costs what a short text's does. Each query then costs no more than what it
 // returns, but for a point's offset, which is Qt's own hit test (one pass). A box's left edge
 // is the sum of the advances before it from the caret, so kerning may shift it by a pixel.
 class TLineEditAccessible : public QAccessibleWidget,
@@ -112,14 +115,14 @@ private:
         QString text; // the text the positions were measured for, and in what font
         QFont font;
         std::vector<double> x; // left edge of each character from the text's start, and its end
-        // Where the text starts on the screen, valid while no event has been delivered and the
-        // field keeps its caret, size, alignment and margins.
-        std::uint64_t events = ~std::uint64_t{0};
+        // Where the text starts in the field, valid while the field has not painted since (a
+        // paint scrolls the text) and keeps its caret, size, alignment and margins.
+        std::uint64_t paints = ~std::uint64_t{0};
         int cursor = -1;
         QSize size;
         Qt::Alignment alignment;
         QMargins margins;
-        QPointF origin; // global position of the text's start, at the caret's top
+        QPointF start; // the text's start at the caret's top, in the field's coordinates
         int height = 0;
     };
 
@@ -134,6 +137,7 @@ private:
 
     mutable Characters characters_;
     mutable Placement placement_;
+    std::shared_ptr<const std::uint64_t> paints_; // the field's paints so far
 };
 
 } // namespace vellorin

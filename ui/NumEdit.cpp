@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QValidator>
 
 #include <limits>
 #include <optional>
@@ -56,13 +57,25 @@ bool Accepts(const QString& text, const QString& typed, const QString& separator
     return AcceptsCharacter(text.toStdString(), typed.toStdString(), separator.toStdString());
 }
 
+// Refuses an edit that would make the text longer than TNumEdit::MaxLength: the line edit then
+// takes the edit back whole, where its own length limit would keep the start of a paste.
+class LengthLimit : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override {
+        return input.size() > TNumEdit::MaxLength ? Invalid : Acceptable;
+    }
+};
+
 } // namespace
 
 TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent) {
     // Composed input would bypass the keystroke filter.
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    // No length limit: a long pasted text is read whole rather than cut to another number.
+    // A long pasted text is read whole or refused, never cut to another number.
     setMaxLength(std::numeric_limits<int>::max());
+    setValidator(new LengthLimit(this));
 }
 
 float TNumEdit::Numb() {
