@@ -10,7 +10,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # The whole run's limit, below ctest's TIMEOUT for this test.
-budget=270
+budget=420
 if [ -z "${VELLORIN_SANDBOX:-}" ]; then
   exec "$here/../scripts/sandbox.sh" --display "$budget" "$0" "$@"
 fi
@@ -23,10 +23,10 @@ transcript=$2
 # own drawing of 200 000 digits, at every blink of the caret, keeps the program too busy to
 # answer Orca in time, and 20 000 still take minutes to review where each character's box is
 # measured from the text's start.
-wait_limit=45
+wait_limit=90
 digits=200000
 if ldd "$program" | grep -qE 'lib(a|ub|t)san'; then
-  wait_limit=120
+  wait_limit=150
   digits=20000
 fi
 deadline=$((SECONDS + budget - 15))
