@@ -532,12 +532,14 @@ long Ink(QWidget& widget, qreal scale) {
 void MainWindowTest::boldLabelLooksBold_data() {
     QTest::addColumn<qreal>("scale");
     QTest::newRow("100%") << 1.0;
+    QTest::newRow("125%") << 1.25;
     QTest::newRow("150%") << 1.5;
     QTest::newRow("200%") << 2.0;
 }
 
 // "Результаты перевода" is bold at every screen scale: Wine's Tahoma Bold outlines have regular
-// stems, and drawn as they are the label looked regular with wide spacing.
+// stems, and drawn as they are the label looked regular with wide spacing (about 1.4 times the
+// regular label's ink at 125 %, where a bold one has half as much again or more).
 void MainWindowTest::boldLabelLooksBold() {
     QFETCH(qreal, scale);
     QVERIFY(form_->Label3->font().bold());
@@ -548,7 +550,7 @@ void MainWindowTest::boldLabelLooksBold() {
     regular.resize(form_->Label3->size());
     const double ratio = double(Ink(*form_->Label3, scale)) / double(Ink(regular, scale));
     qInfo("ink ratio %f", ratio);
-    QVERIFY2(ratio > 1.3, qPrintable(QString::number(ratio)));
+    QVERIFY2(ratio > 1.45, qPrintable(QString::number(ratio)));
 }
 
 QTEST_MAIN(MainWindowTest)
