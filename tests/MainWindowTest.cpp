@@ -476,12 +476,15 @@ void MainWindowTest::longResultShowsItsStart() {
 // promises no shortcut it refuses.
 void MainWindowTest::contextMenusInRussian() {
     const QRegularExpression cyrillic(QStringLiteral("[А-Яа-яЁё]"));
+    // The menu offers pasting only when the clipboard holds text as it opens.
+    QApplication::clipboard()->setText(QStringLiteral("-3,5"));
     for (QLineEdit* edit :
          {static_cast<QLineEdit*>(form_->NumEdit1), form_->Edit3, form_->ComboBox1->lineEdit()}) {
         edit->setText(QStringLiteral("12"));
         edit->setFocus();
-        // Shift+F10, the desktop's key for the menu.
-        QTest::keyClick(edit, Qt::Key_F10, Qt::ShiftModifier);
+        // Shift+F10, the desktop's key for the menu, goes where the keyboard is: the decimals
+        // box's combo box, not its text field.
+        QTest::keyClick(Focus(), Qt::Key_F10, Qt::ShiftModifier);
         QMenu* menu = nullptr;
         QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
         int items = 0;
@@ -495,7 +498,6 @@ void MainWindowTest::contextMenusInRussian() {
         QVERIFY(items >= (edit->isReadOnly() ? 2 : 5));
         if (edit == form_->NumEdit1) {
             // Pasting through the menu still works, and the text is read as before.
-            QApplication::clipboard()->setText(QStringLiteral("-3,5"));
             edit->clear();
             QAction* paste = nullptr;
             for (QAction* action : menu->actions())
