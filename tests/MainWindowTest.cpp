@@ -428,8 +428,11 @@ void MainWindowTest::megabytePasted_data() {
     const int megabyte = 1 << 20;
     QString bytes;
     std::mt19937 rng(7);
-    for (int i = 0; i < megabyte; ++i)
-        bytes += QChar(static_cast<char16_t>(1 + rng() % 0x4FF));
+    // Any character but a line break, where a paste ends.
+    while (bytes.size() < megabyte) {
+        const auto c = static_cast<char16_t>(1 + rng() % 0x4FF);
+        if (c != u'\n' && c != u'\r') bytes += QChar(c);
+    }
     QTest::newRow("digits_beyond_extended")
         << QString(megabyte, u'9') << "0,0000 +j 0,0000" << true << 0;
     QTest::newRow("long_fraction")
