@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "engine/Conversion.h"
+#include "ui/SessionBus.h"
 #include "ui/Startup.h"
 #include "ui/Unit1.h"
 
@@ -12,6 +13,7 @@ int main(int, char* argv[]) {
     // The program reads no command line: Qt sees only the program's name, so none of its own
     // options (-reverse, -qwindowtitle, -platform …) acts.
     int argc = 1;
+    AvoidLaunchedSessionBus();
     QApplication app(argc, argv);
     InitialiseApplication();
     ConversionState state; // one record for the whole run

@@ -12,11 +12,14 @@ packages=(
   libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev
   fonts-wine fonts-dejavu-core locales dbus-daemon
 )
-# What running the tests adds: fuzzing, formatting, X servers and a window manager, the screen
-# reader, the package checkers, and the arm64 cross build run under qemu.
+# What running the tests adds: fuzzing, formatting, X servers and a window manager, a Wayland
+# compositor and Qt's Wayland platform, D-Bus's launcher through X (which the program must not
+# leave running), the screen reader, the package checkers, and the arm64
+# cross build run under qemu.
 test_packages=(
   clang clang-format libclang-rt-14-dev desktop-file-utils appstream lintian
   xvfb xauth xdotool xclip x11-utils wmctrl strace procps imagemagick
+  weston qt6-wayland dbus-x11
   at-spi2-core orca python3-pyatspi openbox
   g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64
   libc6:arm64 libstdc++6:arm64

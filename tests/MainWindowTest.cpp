@@ -428,8 +428,11 @@ void MainWindowTest::megabytePasted_data() {
     const int longest = TNumEdit::MaxLength;
     QString bytes;
     std::mt19937 rng(7);
-    for (int i = 0; i < longest; ++i)
-        bytes += QChar(static_cast<char16_t>(1 + rng() % 0x4FF));
+    // Any character but a line break, where a paste ends.
+    while (bytes.size() < longest) {
+        const auto c = static_cast<char16_t>(1 + rng() % 0x4FF);
+        if (c != u'\n' && c != u'\r') bytes += QChar(c);
+    }
     QTest::newRow("digits_beyond_extended")
         << QString(longest, u'9') << "0,0000 +j 0,0000" << true << 0;
     QTest::newRow("long_fraction")
@@ -481,12 +484,15 @@ void MainWindowTest::longResultShowsItsStart() {
 // promises no shortcut it refuses.
 void MainWindowTest::contextMenusInRussian() {
     const QRegularExpression cyrillic(QStringLiteral("[А-Яа-яЁё]"));
+    // The menu offers pasting only when the clipboard holds text as it opens.
+    QApplication::clipboard()->setText(QStringLiteral("-3,5"));
     for (QLineEdit* edit :
          {static_cast<QLineEdit*>(form_->NumEdit1), form_->Edit3, form_->ComboBox1->lineEdit()}) {
         edit->setText(QStringLiteral("12"));
         edit->setFocus();
-        // Shift+F10, the desktop's key for the menu.
-        QTest::keyClick(edit, Qt::Key_F10, Qt::ShiftModifier);
+        // Shift+F10, the desktop's key for the menu, goes where the keyboard is: the decimals
+        // box's combo box, not its text field.
+        QTest::keyClick(Focus(), Qt::Key_F10, Qt::ShiftModifier);
         QMenu* menu = nullptr;
         QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
         int items = 0;
@@ -500,7 +506,6 @@ void MainWindowTest::contextMenusInRussian() {
         QVERIFY(items >= (edit->isReadOnly() ? 2 : 5));
         if (edit == form_->NumEdit1) {
             // Pasting through the menu still works, and the text is read as before.
-            QApplication::clipboard()->setText(QStringLiteral("-3,5"));
             edit->clear();
             QAction* paste = nullptr;
             for (QAction* action : menu->actions())
@@ -537,12 +542,14 @@ long Ink(QWidget& widget, qreal scale) {
 void MainWindowTest::boldLabelLooksBold_data() {
     QTest::addColumn<qreal>("scale");
     QTest::newRow("100%") << 1.0;
+    QTest::newRow("125%") << 1.25;
     QTest::newRow("150%") << 1.5;
     QTest::newRow("200%") << 2.0;
 }
 
 // "Результаты перевода" is bold at every screen scale: Wine's Tahoma Bold outlines have regular
-// stems, and drawn as they are the label looked regular with wide spacing.
+// stems, and drawn as they are the label looked regular with wide spacing (about 1.4 times the
+// regular label's ink at 125 %, where a bold one has half as much again or more).
 void MainWindowTest::boldLabelLooksBold() {
     QFETCH(qreal, scale);
     QVERIFY(form_->Label3->font().bold());
@@ -553,7 +560,7 @@ void MainWindowTest::boldLabelLooksBold() {
     regular.resize(form_->Label3->size());
     const double ratio = double(Ink(*form_->Label3, scale)) / double(Ink(regular, scale));
     qInfo("ink ratio %f", ratio);
-    QVERIFY2(ratio > 1.3, qPrintable(QString::number(ratio)));
+    QVERIFY2(ratio > 1.45, qPrintable(QString::number(ratio)));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -38,6 +40,8 @@ private slots:
     void writingNumb();
     void keypadDecimalKeyTypesTheSeparator_data();
     void keypadDecimalKeyTypesTheSeparator();
+    void pasteKeepsTheFirstLine_data();
+    void pasteKeepsTheFirstLine();
 
 private:
     TNumEdit* edit_ = nullptr;
@@ -230,6 +234,81 @@ void NumEditTest::keypadDecimalKeyTypesTheSeparator() {
     keypad();
     QTest::keyClick(edit_, Qt::Key_5);
     keypad();
+    QCOMPARE(edit_->text(), expected);
+}
+
+namespace {
+
+// The ways a text gets into a field other than by typing.
+enum class PasteBy { Menu, ShiftInsert, MiddleButton, Drop };
+
+// Puts `text` into `edit` the way a user does by `by`, at the end of its text.
+void Paste(QLineEdit* edit, PasteBy by, const QString& text) {
+    edit->end(false);
+    const QPoint end(edit->width() - 2, edit->height() / 2);
+    switch (by) {
+    case PasteBy::Menu: {
+        QApplication::clipboard()->setText(text);
+        QContextMenuEvent open(QContextMenuEvent::Keyboard, end, edit->mapToGlobal(end));
+        QApplication::sendEvent(edit, &open);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        for (QAction* action : menu->actions())
+            if (action->text() == QLineEdit::tr("&Paste")) action->trigger();
+        menu->close();
+        break;
+    }
+    case PasteBy::ShiftInsert:
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case PasteBy::MiddleButton:
+        QApplication::clipboard()->setText(text, QClipboard::Selection);
+        QTest::mouseClick(edit, Qt::MiddleButton, {}, end);
+        break;
+    case PasteBy::Drop: {
+        QMimeData dragged;
+        dragged.setText(text);
+        QDragEnterEvent enter(end, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+        QApplication::sendEvent(edit, &enter);
+        QDropEvent drop(end, Qt::CopyAction, &dragged, Qt::LeftButton, {}, QEvent::Drop);
+        QApplication::sendEvent(edit, &drop);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+void NumEditTest::pasteKeepsTheFirstLine_data() {
+    QTest::addColumn<PasteBy>("by");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("expected");
+    const std::pair<const char*, PasteBy> ways[] = {{"menu", PasteBy::Menu},
+                                                    {"shift_insert", PasteBy::ShiftInsert},
+                                                    {"middle_button", PasteBy::MiddleButton},
+                                                    {"drop", PasteBy::Drop}};
+    for (const auto& [name, by] : ways) {
+        if (by == PasteBy::MiddleButton && !QApplication::clipboard()->supportsSelection())
+            continue;
+        QTest::addRow("%s_two_lines", name) << by << "12\n34"
+                                            << "512";
+        QTest::addRow("%s_line_with_its_break", name) << by << "12\r\n"
+                                                      << "512";
+        QTest::addRow("%s_one_line", name) << by << "1,5e2 "
+                                           << "51,5e2 ";
+    }
+}
+
+// A value copied with its line break, or several lines, reads as the first line; the field
+// never shows "12 34" for two lines.
+void NumEditTest::pasteKeepsTheFirstLine() {
+    QFETCH(PasteBy, by);
+    QFETCH(QString, pasted);
+    QFETCH(QString, expected);
+    DecimalSeparator::Set(QStringLiteral(","));
+    TypeText(edit_, QStringLiteral("5"));
+    Paste(edit_, by, pasted);
     QCOMPARE(edit_->text(), expected);
 }
 

@@ -5,8 +5,9 @@
 # manager: the window is centred, frame included, and has the keyboard from the start; the
 # direction is picked with the keyboard, 3, Enter, 4, Enter converts, the result line is read
 # back through the clipboard; refused keys and the keypad's decimal key behave; after either
-# error box the keyboard is back where it was; Qt's own command-line options do nothing; the
-# window can be neither maximised nor made full-screen.
+# error box the keyboard is back where it was; the middle button pastes a first line; Qt's own
+# command-line options do nothing; the window can be neither resized, nor maximised, nor made
+# full-screen.
 # Usage: tests/e2e_keyboard.sh PROGRAM bare|openbox
 set -euo pipefail
 if [ -z "${VELLORIN_SANDBOX:-}" ]; then
@@ -77,6 +78,14 @@ check "$(copy_result)" '17,1172 e^ j 6,7098'
 step Tab Tab Tab Escape
 step 1 KP_Decimal 5 Return 2 period 0 Return
 check "$(copy_result)" '20,0562 e^ j 85,7108'
+
+# The middle button pastes the selection's first line: two lines give 12, not a text that is no
+# number.
+step Tab Tab Tab Escape
+printf '12\n34' | timeout 5 xclip -selection primary
+xdotool mousemove --window "$window" 100 18 click 2 mousemove 0 0
+step Return 0 Return
+check "$(copy_result)" '12,0000 e^ j 0,0000'
 # Waits for the error box (titled with the program's name), presses OK and waits for it to go.
 close_error_box() {
   timeout 20 xdotool search --sync --onlyvisible --name '^vellorin3$' >/dev/null ||
@@ -103,6 +112,16 @@ step ctrl+a BackSpace
 close_error_box
 step 2 # into the decimals box again: two decimals, converted at once
 check "$(copy_result)" '2,24 e^ j 63,43'
+
+# Resized by another program (with no window manager nothing refuses it), the window takes its
+# one size back.
+xdotool windowsize "$window" 800 600
+for _ in $(seq 50); do
+  sleep 0.1
+  now=$(geometry "$window" Width)x$(geometry "$window" Height)
+  [ "$now" = 298x194 ] && break
+done
+[ "$now" = 298x194 ] || fail "resized to 800x600, the window stays $now"
 
 if [ "$mode" = openbox ]; then
   # The window manager is told that the window has one size, and keeps to it.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, unpacks it into a scratch root and checks what it puts in place:
-# the dependencies, the desktop entry and metainfo (validated), the icons where the entry points,
-# and that the installed program starts.
+# the dependencies, the desktop entry and metainfo (validated, naming no address that cannot
+# exist), the icons where the entry points, and that the installed program starts and leaves
+# nothing running.
 set -euo pipefail
 if [ -z "${VELLORIN_SANDBOX:-}" ]; then
   exec "$(dirname "$0")/../scripts/sandbox.sh" 200 "$0" "$@"
@@ -36,6 +37,10 @@ metainfo=$root/usr/share/metainfo/io.github.vellorin.vellorin3.metainfo.xml
 desktop-file-validate "$desktop"
 appstreamcli validate --pedantic --no-net "$metainfo" | grep -qx '✔ Validation was successful.' ||
   fail "$(appstreamcli validate --pedantic --no-net "$metainfo")"
+# Names under the reserved example, test and invalid domains never resolve.
+if grep -oE 'https?://[^<"]*' "$metainfo" | grep -E '^https?://([^/]*\.)?(example|test|invalid)(/|$)'; then
+  fail "the metainfo names an address that does not exist"
+fi
 grep -q '<launchable type="desktop-id">vellorin3.desktop</launchable>' "$metainfo" ||
   fail "metainfo does not launch the desktop entry"
 grep -q '^Comment\[ru\]=' "$desktop" || fail "no Russian comment"
@@ -61,8 +66,28 @@ svg=$root/usr/share/icons/hicolor/scalable/apps/$icon.svg
 sys.exit(d.tagName != "svg" or d.getAttribute("viewBox") != "0 0 48 48")' "$svg" ||
   fail "the scalable icon is not a 48-unit SVG drawing"
 
-# The installed program starts and stays up until it is stopped.
-status=0
-QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$root timeout 3 "$root/usr/bin/$program" || status=$?
-[ "$status" = 124 ] || fail "the installed program ended with status $status"
+# The installed program starts as the desktop entry starts it in a session with no D-Bus
+# session bus (an X display, no bus address), stays up until it is stopped, and leaves no bus
+# behind: libdbus would launch one through the X server (dbus-launch --autolaunch) that outlives
+# it. Stopped by its own PID: stopping its process group would stop such a bus too.
+. "$(dirname "$0")/../scripts/xvfb.sh"
+start_xvfb "$VELLORIN_SANDBOX"
+buses() { # the D-Bus daemons and launchers of this sandbox
+  local pid
+  for pid in $(pgrep -x 'dbus-daemon|dbus-launch' || true); do
+    grep -qzx "VELLORIN_SANDBOX=$VELLORIN_SANDBOX" "/proc/$pid/environ" 2>/dev/null && echo "$pid"
+  done | sort
+}
+buses >"$root/buses-before"
+env -u DBUS_SESSION_BUS_ADDRESS LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$root/usr/bin/$program" \
+  >"$root/program.log" 2>&1 &
+app=$!
+timeout 20 xdotool search --sync --onlyvisible --name '^Vellorin 3$' >/dev/null ||
+  fail "the installed program shows no window: $(cat "$root/program.log")"
+sleep 1
+kill -0 "$app" 2>/dev/null || fail "the installed program ended: $(cat "$root/program.log")"
+kill "$app"
+wait "$app" || true
+left=$(buses | comm -13 "$root/buses-before" - | xargs -r ps -o pid=,args= -p || true)
+[ -z "$left" ] || fail "the installed program left a D-Bus session bus running: $left"
 echo "package check: $(basename "$deb") ok"

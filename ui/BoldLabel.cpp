@@ -10,8 +10,9 @@ namespace vellorin {
 
 namespace {
 
-// Device pixel ratios up to this one draw hinted glyphs, which are bold enough.
-constexpr qreal HintedUpTo = 1.25;
+// Device pixel ratios up to this one draw the bold face's bitmap glyphs, which are bold enough;
+// any larger one, 1.25 included, draws its outlines, whose stems are regular.
+constexpr qreal HintedUpTo = 1.0;
 // How much a stem widens, as a fraction of the font's pixel size: a bold Tahoma's stems are
 // about this much wider than the regular ones'.
 constexpr qreal Widening = 0.035;

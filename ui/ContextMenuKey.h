@@ -6,9 +6,9 @@
 
 namespace vellorin {
 
-// Shift+F10 opens the context menu of the text field that has the keyboard, as the Menu key
-// does: the desktop's usual key for it, and the keyboard's way to paste into a number field,
-// which refuses Ctrl+V. Qt answers only the Menu key.
+// Shift+F10 opens the context menu of the text field that has the keyboard (an editable combo
+// box's included), as the Menu key does: the desktop's usual key for it, and the keyboard's way to
+// paste into a number field, which refuses Ctrl+V. Qt answers only the Menu key.
 class ContextMenuKey : public QObject {
     Q_OBJECT
 

@@ -7,9 +7,11 @@
 #include "ui/DecimalSeparator.h"
 #include "ui/QtText.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QValidator>
 
 #include <limits>
@@ -68,6 +70,10 @@ public:
     }
 };
 
+QString FirstLine(const QString& pasted) {
+    return Q(PastedText(pasted.toStdString()));
+}
+
 } // namespace
 
 TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent) {
@@ -96,15 +102,40 @@ void TNumEdit::contextMenuEvent(QContextMenuEvent* event) {
     for (QAction* action : menu->actions()) {
         const qsizetype tab = action->text().indexOf(u'\t');
         if (tab >= 0) action->setText(action->text().left(tab));
+        // Qt names the menu's actions only by their texts, its own translations.
+        if (action->text() == QLineEdit::tr("&Paste")) {
+            action->disconnect(this);
+            connect(action, &QAction::triggered, this,
+                    [this] { PasteFirstLine(QClipboard::Clipboard); });
+        }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+void TNumEdit::dropEvent(QDropEvent* event) {
+    if (!event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    QMimeData firstLine;
+    firstLine.setText(FirstLine(event->mimeData()->text()));
+    QDropEvent drop(event->position(), event->possibleActions(), &firstLine, event->buttons(),
+                    event->modifiers(), event->type());
+    QLineEdit::dropEvent(&drop);
+    event->setDropAction(drop.dropAction());
+    event->setAccepted(drop.isAccepted());
 }
 
 void TNumEdit::keyPressEvent(QKeyEvent* event) {
     emit KeyDown(VirtualKeyOf(event));
 
     const std::optional<QString> typed = TypedCharacter(event);
+    if (!typed && event->matches(QKeySequence::Paste)) {
+        PasteFirstLine(QClipboard::Clipboard); // Shift+Insert; Ctrl+V types a refused character
+        event->accept();
+        return;
+    }
     if (!typed) {
         QLineEdit::keyPressEvent(event);
         return;
@@ -124,6 +155,23 @@ void TNumEdit::keyPressEvent(QKeyEvent* event) {
         if (Accepts(text(), QString(c), separator)) insert(QString(c));
     }
     event->accept();
+}
+
+void TNumEdit::mouseReleaseEvent(QMouseEvent* event) {
+    // The middle button pastes the selection where the desktop has one.
+    if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
+        deselect();
+        PasteFirstLine(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TNumEdit::PasteFirstLine(QClipboard::Mode mode) {
+    const QString pasted = QApplication::clipboard()->text(mode);
+    if (pasted.isEmpty() && !hasSelectedText()) return;
+    insert(FirstLine(pasted));
 }
 
 } // namespace vellorin

@@ -4,12 +4,14 @@
 
 #include "behaviour/Keys.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 
 namespace vellorin {
 
 // A single-line field that lets the keyboard type only what can make up a decimal number
-// (AcceptsCharacter) and reads its text as a single-precision number (ReadFieldNumber).
+// (AcceptsCharacter), takes the first line of whatever is pasted or dropped into it (PastedText)
+// and reads its text as a single-precision number (ReadFieldNumber).
 class TNumEdit : public QLineEdit {
     Q_OBJECT
 
@@ -38,9 +40,15 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Pastes the first line of the clipboard's text (mode Clipboard or Selection) over the
+    // selection, at the caret.
+    void PasteFirstLine(QClipboard::Mode mode);
+
     float numb_ = 0; // the value last written through SetNumb
 };
 

@@ -142,15 +142,6 @@ bool TForm1::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void TForm1::changeEvent(QEvent* event) {
-    // The window has one size: a window manager that maximises it or makes it full-screen all
-    // the same (Wayland's, or one that ignores the hints) gets it back as it was.
-    if (event->type() == QEvent::WindowStateChange &&
-        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    QWidget::changeEvent(event);
-}
-
 TNumEdit* TForm1::NumEdit(Field field) const {
     return field == Field::NumEdit2 ? NumEdit2 : NumEdit1;
 }

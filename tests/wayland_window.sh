@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs the program on Wayland, in a private weston (its X11 back end, on the sandbox's Xvfb), and
+# presses the compositor's keys as a user would: Super+Shift+M maximises, Super+Shift+F makes
+# full-screen; after each, and after typing into the window, the program still runs, the
+# compositor holds its window in the normal state, and the window has its one size again. What
+# the window and the compositor tell each other is read from the program's protocol log.
+# Usage: tests/wayland_window.sh PROGRAM
+set -euo pipefail
+if [ -z "${VELLORIN_SANDBOX:-}" ]; then
+  exec "$(dirname "$0")/../scripts/sandbox.sh" --display 150 "$0" "$@"
+fi
+program=$1
+work=$VELLORIN_SANDBOX
+log=$work/app.log
+fail() {
+  echo "wayland window: $*"
+  grep -v '^\[' "$log" | tail -20
+  exit 1
+}
+
+weston --backend=x11-backend.so --use-pixman --no-config --socket=vellorin-weston \
+  --width=1024 --height=700 --log="$work/weston.log" >/dev/null 2>&1 &
+for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/vellorin-weston" ] && break; sleep 0.05; done
+[ -S "$XDG_RUNTIME_DIR/vellorin-weston" ] || { cat "$work/weston.log"; exit 1; }
+compositor=$(timeout 20 xdotool search --sync --class weston | head -1)
+
+LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=vellorin-weston \
+  WAYLAND_DEBUG=client "$program" >"$log" 2>&1 &
+app=$!
+
+# The window's size as it last told the compositor, and the size the compositor last asked for
+# ("0, 0": the normal state, the window choosing its own).
+last_geometry() { grep -o 'set_window_geometry([^)]*)' "$log" | tail -1; }
+sizes_asked() { grep -o 'xdg_toplevel@[0-9]*\.configure([0-9]*, [0-9]*' "$log" | sed 's/.*(//'; }
+last_configure() { sizes_asked | tail -1; }
+configures() { sizes_asked | wc -l; }
+alive() {
+  if ! kill -0 "$app" 2>/dev/null || grep -q 'fatal error' "$log"; then
+    fail "the program ended after $1"
+  fi
+}
+for _ in $(seq 200); do [ -n "$(last_geometry)" ] && break; sleep 0.1; done
+[ -n "$(last_geometry)" ] || fail "no window"
+sleep 1 # the window settles (activation)
+size=$(last_geometry)
+
+press() { # KEY what: presses a compositor key and waits for the window to be back as it was
+  local before
+  before=$(configures)
+  xdotool windowfocus --sync "$compositor" key --clearmodifiers "$1"
+  asked() { sizes_asked | tail -n +$((before + 1)) | grep -qv '^0, 0$'; }
+  for _ in $(seq 100); do asked && break; sleep 0.1; done
+  asked || fail "the compositor did not answer $1 with a size of its own"
+  # Typing makes the window draw again, so a window in the wrong state shows it to the
+  # compositor.
+  for _ in $(seq 50); do
+    alive "$1"
+    xdotool type --delay 20 12
+    [ "$(last_configure)" = "0, 0" ] && [ "$(last_geometry)" = "$size" ] && break
+    sleep 0.2
+  done
+  alive "$1"
+  [ "$(last_configure)" = "0, 0" ] || fail "after $1 the compositor keeps the window at $(last_configure)"
+  [ "$(last_geometry)" = "$size" ] || fail "after $1 the window is $(last_geometry), not $size"
+}
+press super+shift+m
+press super+shift+f
+press super+shift+m
+kill "$app"
+echo "wayland window: ok"
