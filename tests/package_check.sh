@@ -75,7 +75,9 @@ start_xvfb "$VELLORIN_SANDBOX"
 buses() { # the D-Bus daemons and launchers of this sandbox
   local pid
   for pid in $(pgrep -x 'dbus-daemon|dbus-launch' || true); do
-    grep -qzx "VELLORIN_SANDBOX=$VELLORIN_SANDBOX" "/proc/$pid/environ" 2>/dev/null && echo "$pid"
+    if grep -qzx "VELLORIN_SANDBOX=$VELLORIN_SANDBOX" "/proc/$pid/environ" 2>/dev/null; then
+      echo "$pid"
+    fi
   done | sort
 }
 buses >"$root/buses-before"
