@@ -242,10 +242,19 @@ TEST(KeystrokeFilter, Table) {
 TEST(FieldPaste, ASeveralLinePasteKeepsItsFirstLine) {
     struct Case {
         const char *pasted, *kept;
-    } cases[] = {{"12\n34", "12"},        {"12\r\n", "12"}, {"12\r34", "12"},
-                 {"\n12", ""},            {"1,5e2 ", "1,5e2 "}, {"", ""},
-                 {"abc\tdef\n", "abc\tdef"}, {"12\u2028" "3", "12\u2028" "3"}};
-    for (const Case& c : cases) EXPECT_EQ(PastedText(c.pasted), c.kept) << c.pasted;
+    } cases[] = {{"12\n34", "12"},
+                 {"12\r\n", "12"},
+                 {"12\r34", "12"},
+                 {"\n12", ""},
+                 {"1,5e2 ", "1,5e2 "},
+                 {"", ""},
+                 {"abc\tdef\n", "abc\tdef"},
+                 {"12\u2028"
+                  "3",
+                  "12\u2028"
+                  "3"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PastedText(c.pasted), c.kept) << c.pasted;
 }
 
 TEST(FieldReading, TextsThatAreNotNumbersClearTheField) {
