@@ -21,24 +21,11 @@ for file in "$program" "$minimal" "$launcher"; do
   [ -f "$file" ] || { echo "no $file: run scripts/build-windows.sh first"; exit 1; }
 done
 work=$VELLORIN_SANDBOX
-export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 \
-  WINEDLLOVERRIDES='winedbg.exe=d;winemenubuilder.exe=d'
+. scripts/wine-prefix.sh
+export WINEPREFIX=$work/prefix LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
 trap 'wineserver -k 2>/dev/null || true' EXIT
-
-# The prefix as the end-to-end test makes it: Tahoma found, Wine drawing the window frames.
-mkdir -p "$WINEPREFIX"
-wineserver -p
-timeout 180 wine wineboot.exe --init >"$work/boot.log" 2>&1
-cat >"$work/prefix.reg" <<'REG'
-Windows Registry Editor Version 5.00
-
-[HKEY_CURRENT_USER\Software\Wine\Fonts]
-"Path"="Z:\\usr\\share\\wine\\fonts"
-
-[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
-"Decorated"="N"
-REG
-timeout 60 wine regedit.exe /S "$(winepath -w "$work/prefix.reg")"
+# The prefix as the end-to-end test makes it.
+wine_prefix_make "$work/boot.log"
 
 launch() { # launch PROGRAM TITLE: "<ms> <KiB>"
   timeout 120 wine "$launcher" "$(winepath -w "$1")" "$2" | tr -d '\r'

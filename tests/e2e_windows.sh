@@ -20,7 +20,7 @@ version=$4
 description=$5
 if [ -n "${VELLORIN_E2E_TRACE:-}" ]; then set -x; fi
 work=$VELLORIN_SANDBOX
-export WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES='winedbg.exe=d;winemenubuilder.exe=d'
+. "$(dirname "$0")/../scripts/wine-prefix.sh"
 prefixes=()
 app_pid=
 # The error boxes' title: the program's file name cut at its first ".", all but the first
@@ -43,27 +43,11 @@ fail() {
   exit 1
 }
 
-# new_prefix NAME LANG [FONTS]: makes a prefix with its own server up, Tahoma found (in FONTS,
-# fonts-wine's folder unless given), Wine drawing the window frames (there is no window
-# manager), for one language.
+# new_prefix NAME LANG: makes a prefix (scripts/wine-prefix.sh) for one language.
 new_prefix() {
   export WINEPREFIX=${VELLORIN_WINE_PREFIXES:-$work}/$1 LANG=$2 LC_ALL=$2
-  local fonts
   prefixes+=("$WINEPREFIX")
-  mkdir -p "$WINEPREFIX"
-  wineserver -p
-  timeout 180 wine wineboot.exe --init >"$work/$1-boot.log" 2>&1 || fail "wineboot failed"
-  fonts=$(winepath -w "${3:-/usr/share/wine/fonts}" | sed 's/\\/\\\\/g')
-  cat >"$work/$1.reg" <<REG
-Windows Registry Editor Version 5.00
-
-[HKEY_CURRENT_USER\Software\Wine\Fonts]
-"Path"="$fonts"
-
-[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
-"Decorated"="N"
-REG
-  timeout 60 wine regedit.exe /S "$(winepath -w "$work/$1.reg")"
+  wine_prefix_make "$work/$1-boot.log" || fail "wineboot failed"
 }
 
 # set_dpi N: the prefix's screen density. Wine's desktop reads it when it starts, so the
@@ -109,16 +93,41 @@ wait_for() {
 }
 
 keys() { xdotool key --delay 40 "$@"; }
-# click CONTROL: a mouse click in the middle of a control. Wine draws the frame: the client
+# place CONTROL: "x y width height" of a control on the screen. Wine draws the frame: the client
 # area sits at the bottom of the window, within the border.
-click() {
+place() {
   local geometry cx cy cw ch fx fy fw fh border
   geometry=$(wine "$probe" geometry | tr -d '\r' | tr '\t' ' ')
   read -r _ cx cy cw ch <<<"$(grep "^$1 " <<<"$geometry")"
+  read -r _ _ _ client_width client_height <<<"$(grep '^client ' <<<"$geometry")"
   read -r _ fx fy fw fh <<<"$(grep '^window ' <<<"$geometry")"
-  border=$(((fw - 298) / 2))
-  xdotool mousemove $((fx + border + cx + cw / 2)) $((fy + fh - border - 194 + cy + ch / 2)) \
-    click 1
+  border=$(((fw - client_width) / 2))
+  echo "$((fx + border + cx)) $((fy + fh - border - client_height + cy)) $cw $ch"
+}
+# click CONTROL: a mouse click in the middle of a control.
+click() {
+  local x y w h
+  read -r x y w h <<<"$(place "$1")"
+  xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+}
+# ink_per_letter LABEL LETTERS: how dark a label is drawn on the screen, per letter: the sum over
+# its pixels of how much darker than the background (its lightest pixel) each is.
+ink_per_letter() {
+  local x y w h shot=$work/ink.png
+  read -r x y w h <<<"$(place "$1")"
+  import -window root "$shot"
+  convert "$shot" -crop "${w}x${h}+${x}+${y}" -colorspace Gray \
+    -format "%[fx:(maxima - mean) * w * h / $2]" info:
+}
+# check_bold SCALE: «Результаты перевода» (18 letters) is drawn bold, its ink per letter well above
+# that of the regular «Количество знаков после запятой» (28), at the window's scale now.
+check_bold() {
+  local bold regular
+  bold=$(ink_per_letter Label3 18)
+  regular=$(ink_per_letter Label4 28)
+  echo "e2e_windows: ink per letter at $1: bold label $bold, regular $regular"
+  awk -v b="$bold" -v r="$regular" 'BEGIN {exit !(b > 1.3 * r)}' ||
+    fail "the bold label is not bold at $1: ink per letter $bold, regular $regular"
 }
 type_text() { xdotool type --delay 40 "$1"; }
 
@@ -137,7 +146,7 @@ done
 geometry=$(wine "$probe" geometry | tr -d '\r')
 for expected in "dpi	96" "client	0 0 298 194" "NumEdit1	24 8 121 21" "NumEdit2	24 32 121 21" \
   "Edit3	8 160 201 24" "Button1	216 160 75 25" "ComboBox1	232 120 57 21" \
-  "RadioGroup1	8 56 281 57" "Image1	152 8 137 44" "Label1	10 10 8 16" "Label3	72 140 149 16"; do
+  "RadioGroup1	8 56 281 57" "Image1	152 8 137 44" "Label1	10 10 8 16" "Label3	72 140 140 16"; do
   grep -qxF "$expected" <<<"$geometry" || fail "geometry: no line '$expected'"
 done
 # Centred on the work area; a caption and a minimise box, no maximise box, no sizing border.
@@ -216,9 +225,11 @@ wait_for ComboBox1 "348 180 86 32" geometry
 import -window root "$work/shot-150.png"
 read -r _ wx wy ww wh <<<"$(wine "$probe" geometry | tr -d '\r' | grep '^window' | tr '\t' ' ')"
 convert "$work/shot-150.png" -crop "${ww}x${wh}+${wx}+${wy}" +repage "$out/window-150.png"
+check_bold 150%
 wine "$probe" dpi 96
 wait_for NumEdit1 "24 8 121 21" geometry
 wait_for ComboBox1 "232 120 57 21" geometry
+check_bold 100%
 
 # Esc clears both fields and the result.
 keys Escape
@@ -294,6 +305,56 @@ wait_for Focus ComboBox1
 keys ctrl+a 4
 wait_for Edit3 '1,7321 +j 1,0000'
 
+# A count of any length is taken whole, however narrow the box: one past the largest integer,
+# pasted, is refused with the error box and stays; typing goes on past the box's width, each
+# digit into the box; the largest integer converts (the fixed format then shows 18 decimals).
+printf 2147483648 | timeout 5 xclip -selection clipboard
+keys shift+Tab ctrl+a shift+Insert
+for count in 2147483648 21474836480 214748364800; do
+  wait_for MessageBox.Text "\"$count\" — не целое число."
+  wait_for ComboBox1 "$count"
+  [ "$(value Edit3)" = '1,7321 +j 1,0000' ] || fail "the result changed under the error box"
+  box=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -1)
+  xdotool windowfocus --sync "$box" key --delay 40 Return
+  wait_for MessageBox.Title '(none)'
+  wait_for Focus ComboBox1
+  keys End 0
+done
+wait_for MessageBox.Text '"2147483648000" — не целое число.'
+box=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -1)
+xdotool windowfocus --sync "$box" key --delay 40 Return
+wait_for Focus ComboBox1
+printf 2147483647 | timeout 5 xclip -selection clipboard
+keys ctrl+a shift+Insert
+wait_for Edit3 '1,732050807568877000 +j 1,000000000000000000'
+wait_for ComboBox1 2147483647
+wait_for Focus NumEdit1
+
+# In the open list the arrow keys move the highlight, Enter chooses and converts; Esc leaves the
+# count as it was.
+keys shift+Tab ctrl+a 4
+wait_for Edit3 '1,7321 +j 1,0000'
+keys shift+Tab alt+Down
+wait_for ComboBox1.dropped 1
+keys Up Up
+wait_for ComboBox1 2
+[ "$(value Focus)" = ComboBox1 ] && [ "$(value ComboBox1.dropped)" = 1 ] ||
+  fail "an arrow key in the open list closed it"
+[ "$(value Edit3)" = '1,7321 +j 1,0000' ] || fail "an arrow key in the open list converted"
+keys Return
+wait_for Edit3 '1,73 +j 1,00'
+wait_for ComboBox1.dropped 0
+wait_for Focus NumEdit1
+keys shift+Tab alt+Down
+wait_for ComboBox1.dropped 1
+keys Down Escape
+wait_for ComboBox1.dropped 0
+wait_for ComboBox1 2
+[ "$(value Focus)" = ComboBox1 ] && [ "$(value Edit3)" = '1,73 +j 1,00' ] ||
+  fail "Esc in the open list changed the count or the focus"
+keys ctrl+a 4
+wait_for Edit3 '1,7321 +j 1,0000'
+
 # Error box 2: forty 9s overflow single precision; after OK the keyboard is back in field B.
 keys Escape
 type_text 9999999999999999999999999999999999999999
@@ -319,6 +380,13 @@ keys Escape KP_Decimal 5
 wait_for NumEdit1 ',5'
 keys shift+Insert
 wait_for NumEdit1 ',5999'
+# A paste keeps its first line, whatever ends it.
+for pasted in $'12\n34' $'12\r\n34' $'12\r34'; do
+  keys Escape
+  printf %s "$pasted" | timeout 5 xclip -selection clipboard
+  keys shift+Insert
+  wait_for NumEdit1 12
+done
 keys Escape
 # The regional settings are read again when the system says they changed.
 wine "$probe" intl
@@ -327,16 +395,9 @@ wait_for NumEdit1 '1,5'
 keys Escape
 stop_program
 
-# --- 200 %: the same window at twice the density, in a prefix of its own. fonts-wine's
-# Tahoma Bold has bold shapes only in its bitmap strikes (9 to 16 pixels), its outlines have
-# regular stems; at 26 pixels Wine is offered the regular face alone and emboldens it, as
-# Windows' Tahoma Bold is bold at every size.
-mkdir -p "$work/fonts-2x"
-for font in /usr/share/wine/fonts/*; do
-  [ "$(basename "$font")" = tahomabd.ttf ] || ln -s "$font" "$work/fonts-2x/"
-done
+# --- 200 %: the same window at twice the density, in a prefix of its own.
 wineserver -k
-new_prefix ru-2x ru_RU.UTF-8 "$work/fonts-2x"
+new_prefix ru-2x ru_RU.UTF-8
 set_dpi 192
 start_program
 geometry=$(wine "$probe" geometry | tr -d '\r')
@@ -352,6 +413,7 @@ wait_for Focus NumEdit1
 import -window root "$work/shot-2x.png"
 read -r _ wx wy ww wh <<<"$(grep '^window' <<<"$geometry" | tr '\t' ' ')"
 convert "$work/shot-2x.png" -crop "${ww}x${wh}+${wx}+${wy}" +repage "$out/screenshot-windows-2x.png"
+check_bold 200%
 stop_program
 
 # --- English: the decimal point.

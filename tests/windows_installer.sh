@@ -27,8 +27,8 @@ if [ -n "${VELLORIN_E2E_TRACE:-}" ]; then set -x; fi
 # The prefix is the Russian one that the end-to-end test walks in (VELLORIN_WINE_PREFIXES), so
 # every process of it runs with the same language.
 export VELLORIN_WINE_PREFIXES=$work/wine
-export WINEPREFIX=$VELLORIN_WINE_PREFIXES/ru LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 \
-  WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES='winedbg.exe=d;winemenubuilder.exe=d'
+export WINEPREFIX=$VELLORIN_WINE_PREFIXES/ru LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
+. "$here/../scripts/wine-prefix.sh"
 folder='C:\Program Files\Vellorin3'
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vellorin3'
 drive=$WINEPREFIX/drive_c
@@ -74,9 +74,7 @@ entry() {
 entry_in() { timeout 60 wine reg query "$key" "/reg:$1" >/dev/null 2>&1; }
 entry_gone() { ! entry_in 64; }
 
-mkdir -p "$WINEPREFIX"
-wineserver -p
-timeout 180 wine wineboot.exe --init >"$work/installer-boot.log" 2>&1 || fail "wineboot failed"
+wine_prefix_make "$work/installer-boot.log" || fail "wineboot failed"
 
 # --- Installing, silently.
 timeout 120 wine "$setup" /S || fail "the installer failed"
@@ -119,21 +117,117 @@ wineserver -k
   "$here/e2e_windows.sh" ./vellorin3.exe "$probe" "$out" "$version" "$description") ||
   fail "the end-to-end test failed on the installed program"
 
-# --- Removing it with the entry's quiet uninstall command. The uninstaller copies itself into
-# the temporary folder, starts the copy and returns at once: the copy's end is waited for.
+# start_installed FOLDER: starts the program installed in the Windows folder FOLDER and waits
+# for its window.
+start_installed() {
+  wine "$1\\vellorin3.exe" >/dev/null 2>&1 &
+  timeout 60 xdotool search --sync --onlyvisible --name '^Vellorin 3$' >/dev/null ||
+    fail "the program in $1 shows no window"
+}
+
+# --- Installing again, silently, over a running copy of an older build: the copy is closed and
+# the new program takes its place; success is never reported with the old file left.
 wineserver -p
-quiet=$(entry | sed -nE 's/^ +QuietUninstallString +REG_SZ +//p') ||
-  fail "no uninstall entry after the end-to-end test"
-uninstaller=$(sed -nE 's/^"([^"]+)".*/\1/p' <<<"$quiet")
-arguments=$(sed -nE 's/^"[^"]+" *//p' <<<"$quiet")
-[ -n "$uninstaller" ] || fail "QuietUninstallString '$quiet' names no program"
-# shellcheck disable=SC2086 # the entry's arguments, split as Windows does for "/S"
-timeout 120 wine "$uninstaller" $arguments || fail "the uninstaller failed"
-poll 120 entry_gone || fail "the uninstall entry is still there"
+printf older >>"$unix_folder/vellorin3.exe"
+start_installed "$folder"
+timeout 120 wine "$setup" /S || fail "the installer failed over a running copy (exit $?)"
+cmp -s "$program" "$unix_folder/vellorin3.exe" ||
+  fail "installed over a running copy, the old program stayed"
+poll 30 shortcut_program_ended || fail "the running copy still runs after the installer"
+
+# windows: the names of the windows shown.
+windows() {
+  local w
+  for w in $(xdotool search --onlyvisible --name .); do printf '«%s» ' "$(xdotool getwindowname "$w")"; done
+}
+
+# interactively CAPTION KEYS...: with a running copy, walks the installer's or the uninstaller's
+# pages titled CAPTION (started in the background) with Enter for each of KEYS, answers its
+# question about the copy with «ОК» by Enter, and closes its last page with Enter.
+question='Vellorin 3 сейчас запущена, её нужно закрыть.
+
+Нажмите «ОК», чтобы закрыть её и продолжить, или «Отмена», чтобы выйти.'
+interactively() {
+  local caption=$1 page box typed
+  shift
+  # The uninstaller's caption may end in a space.
+  page=$(timeout 60 xdotool search --sync --onlyvisible --name "^$caption ?\$" | head -1) || true
+  [ -n "$page" ] || fail "no window '$caption' among: $(windows)"
+  caption=$(xdotool getwindowname "$page")
+  for typed in "$@"; do
+    xdotool windowfocus --sync "$page" key --delay 40 "$typed"
+    sleep 0.5
+  done
+  # The question's caption is the page's without the space.
+  asked() { [ "$(wine "$probe" box "${caption% }" | tr -d '\r' | cut -f2-)" != '(none)' ]; }
+  poll 60 asked || fail "$caption: no question about the running copy among: $(windows)"
+  [ "$(wine "$probe" box "${caption% }" | tr -d '\r' | cut -f2-)" = "$question" ] ||
+    fail "$caption asked: $(wine "$probe" box "${caption% }")"
+  box=$(xdotool search --onlyvisible --name "^${caption% } ?\$" | grep -vx "$page" | head -1)
+  xdotool windowfocus --sync "$box" key --delay 40 Return
+  poll 30 shortcut_program_ended || fail "$caption: the running copy still runs after «ОК»"
+  # The last page's button («Готово», «Закрыть») is enabled once the work is done.
+  finished() { ! xdotool search --onlyvisible --name "^$caption\$" >/dev/null; }
+  for _ in $(seq 60); do
+    xdotool windowfocus --sync "$page" key Return 2>/dev/null || true
+    finished && return 0
+    sleep 1
+  done
+  fail "$caption: the last page did not close"
+}
+
+# --- Interactively, over a running copy of an older build: asked, the copy is closed and the
+# new program takes its place (the pages: welcome, licence, folder, then the question).
+printf older >>"$unix_folder/vellorin3.exe"
+start_installed "$folder"
+wine "$setup" >/dev/null 2>&1 &
+interactively 'Установка Vellorin 3' Return Return Return
+wait $! || fail "the interactive installer failed"
+cmp -s "$program" "$unix_folder/vellorin3.exe" ||
+  fail "installed interactively over a running copy, the old program stayed"
+
+# uninstall: removes the program with the entry's quiet uninstall command. The uninstaller
+# copies itself into the temporary folder, starts the copy and returns at once: the copy's end
+# is waited for.
+uninstall() {
+  local quiet uninstaller arguments
+  quiet=$(entry | sed -nE 's/^ +QuietUninstallString +REG_SZ +//p') || fail "no uninstall entry"
+  uninstaller=$(sed -nE 's/^"([^"]+)".*/\1/p' <<<"$quiet")
+  arguments=$(sed -nE 's/^"[^"]+" *//p' <<<"$quiet")
+  [ -n "$uninstaller" ] || fail "QuietUninstallString '$quiet' names no program"
+  # shellcheck disable=SC2086 # the entry's arguments, split as Windows does for "/S"
+  timeout 120 wine "$uninstaller" $arguments || fail "the uninstaller failed"
+  poll 120 entry_gone || fail "the uninstall entry is still there"
+  poll 60 uninstaller_copy_ended || fail "the uninstaller's copy did not end: $(prefix_processes nsu)"
+}
 uninstaller_copy_ended() { [ -z "$(prefix_processes '[\\]~nsu[^\\]*[.]tmp[\\]')" ]; }
-poll 60 uninstaller_copy_ended || fail "the uninstaller's copy did not end: $(prefix_processes nsu)"
+
+# --- Removing it while it runs: the running copy is closed, and nothing is left.
+start_installed "$folder"
+uninstall
+poll 30 shortcut_program_ended || fail "the running copy still runs after the uninstaller"
 [ ! -e "$unix_folder" ] || fail "left in Program Files: $(ls -A "$unix_folder")"
 [ ! -e "$unix_shortcut" ] || fail "the Start-menu shortcut is still there"
+
+# --- A folder of the user's choice, with spaces, below an empty folder of the user's: the
+# uninstaller removes the folders the installer made and keeps the user's. /D= comes last and
+# unquoted: the path's words go as separate arguments, since Wine quotes an argument that holds
+# a space and NSIS takes no quoted /D=.
+mkdir "$drive/Пусто"
+custom='C:\Пусто\Мои программы\Vellorin 3'
+# shellcheck disable=SC2086 # the path's words, one argument each
+timeout 120 wine "$setup" /S /D=$custom || fail "the installer failed into $custom"
+[ -f "$drive/Пусто/Мои программы/Vellorin 3/vellorin3.exe" ] ||
+  fail "not installed into $custom: $(find "$drive/Пусто")"
+# Interactively, while it runs: asked, the copy is closed and the uninstall goes on (the pages:
+# the confirmation, then the question).
+start_installed "$custom"
+wine "$drive/Пусто/Мои программы/Vellorin 3/uninstall.exe" >/dev/null 2>&1 &
+interactively 'Удаление Vellorin 3' Return
+poll 120 entry_gone || fail "the uninstall entry is still there"
+poll 60 uninstaller_copy_ended || fail "the uninstaller's copy did not end: $(prefix_processes nsu)"
+[ ! -e "$drive/Пусто/Мои программы" ] || fail "left: $(find "$drive/Пусто/Мои программы")"
+[ -d "$drive/Пусто" ] || fail "the user's own empty folder was removed"
 
 # --- Nothing of Wine runs in the prefix afterwards, nothing reached the home's menus.
 wineserver -k

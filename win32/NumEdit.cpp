@@ -10,6 +10,7 @@
 #include <commctrl.h>
 #include <imm.h>
 
+#include <cwchar>
 #include <utility>
 
 namespace vellorin {
@@ -20,6 +21,21 @@ constexpr UINT_PTR SubclassId = 1;
 
 bool ControlHeld() {
     return (GetKeyState(VK_CONTROL) & 0x8000) && !(GetKeyState(VK_MENU) & 0x8000);
+}
+
+// Returns whether the clipboard holds text, and the text in `text`.
+bool ClipboardText(HWND owner, std::wstring& text) {
+    if (!OpenClipboard(owner)) return false;
+    bool found = false;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* characters = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text.assign(characters, wcsnlen(characters, GlobalSize(data) / sizeof(wchar_t)));
+            found = true;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return found;
 }
 
 } // namespace
@@ -84,10 +100,19 @@ LRESULT TNumEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         // refuses.
         if (wParam == VK_RETURN || wParam == VK_ESCAPE) return 0;
         if (wParam == 'A' && ControlHeld()) return 0;
+        // The EDIT pastes on Shift+Insert without a WM_PASTE.
+        if (wParam == VK_INSERT && (GetKeyState(VK_SHIFT) & 0x8000) &&
+            !(GetKeyState(VK_CONTROL) & 0x8000)) {
+            Paste();
+            return 0;
+        }
         break;
     case WM_CHAR:
         if (!FilterCharacter(static_cast<wchar_t>(wParam))) return 0;
         break;
+    case WM_PASTE:
+        Paste();
+        return 0;
     default:
         break;
     }
@@ -106,6 +131,14 @@ bool TNumEdit::FilterCharacter(wchar_t typed) {
         return false;
     }
     return true;
+}
+
+void TNumEdit::Paste() {
+    std::wstring clipboard;
+    if (!ClipboardText(hwnd_, clipboard)) return;
+    // As the EDIT's own paste: the selection replaced, undoable, the caret after it.
+    SendMessageW(hwnd_, EM_REPLACESEL, TRUE,
+                 reinterpret_cast<LPARAM>(Wide(PastedText(Utf8(clipboard))).c_str()));
 }
 
 } // namespace vellorin

@@ -13,7 +13,8 @@ namespace vellorin {
 // A single-line EDIT that lets the keyboard type only what can make up a decimal number
 // (AcceptsCharacter) and reads its text as a single-precision number (ReadFieldNumber).
 // Every key goes first to the key-down handler with its virtual key, then its character to the
-// filter, then to the EDIT; pasting (the context menu, Shift+Insert) is not filtered.
+// filter, then to the EDIT. A paste (the context menu, Shift+Insert) is not filtered: it puts the
+// clipboard's text through PastedText in place of the selection.
 class TNumEdit {
 public:
     using KeyDownHandler = std::function<void(int virtualKey)>;
@@ -42,6 +43,9 @@ private:
     // Returns whether the filter lets the character of a WM_CHAR in; inserts the separator
     // itself when the keypad's decimal key typed another character.
     bool FilterCharacter(wchar_t typed);
+    // Replaces the selection with what PastedText keeps of the clipboard's text, the caret after
+    // it; an empty or non-text clipboard changes nothing.
+    void Paste();
 
     HWND hwnd_;
     KeyDownHandler keyDown_;

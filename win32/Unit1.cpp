@@ -21,6 +21,8 @@ constexpr wchar_t ClassName[] = L"TForm1";
 constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr DWORD ExStyle = 0;
 constexpr int ClientWidth = 298, ClientHeight = 194;
+// Posted to the window once a choice from the decimals list is complete.
+constexpr UINT DecimalsChosen = WM_APP + 1;
 
 HMENU Menu(int id) {
     return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
@@ -36,10 +38,10 @@ HWND Label(HWND parent, std::string_view text, int id) {
     return Create(parent, L"STATIC", text, WS_GROUP | SS_LEFT | SS_NOPREFIX, id);
 }
 
-HFONT Tahoma(int pixelHeight, bool bold) {
+HFONT Tahoma(int pixelHeight) {
     LOGFONTW font{};
     font.lfHeight = -pixelHeight;
-    font.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+    font.lfWeight = FW_NORMAL;
     font.lfCharSet = RUSSIAN_CHARSET;
     font.lfQuality = DEFAULT_QUALITY;
     font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
@@ -122,7 +124,9 @@ void TForm1::CreateComponents() {
                                       texts::DirectionItems[AlgToExp]},
         [this] { behaviour_.RadioGroup1Click(); });
     RadioGroup1->SetItemIndex(0);
-    Label3 = Label(hwnd_, texts::Results, IdLabel3);
+    // The window draws the bold label itself (DrawBoldLabel).
+    Label3 =
+        Create(hwnd_, L"STATIC", texts::Results, WS_GROUP | SS_OWNERDRAW | SS_NOPREFIX, IdLabel3);
     Edit3 = Create(hwnd_, L"EDIT", "", WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL | ES_READONLY,
                    IdEdit3, WS_EX_CLIENTEDGE);
     // BS_NOTIFY: the button becomes the default one while it has the keyboard, so Enter
@@ -130,8 +134,10 @@ void TForm1::CreateComponents() {
     Button1 = Create(hwnd_, L"BUTTON", texts::Convert,
                      WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON | BS_NOTIFY, IdButton1);
     Label4 = Label(hwnd_, texts::DecimalsLabel, IdLabel4);
-    ComboBox1 = Create(hwnd_, L"COMBOBOX", "", WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWN,
-                       IdComboBox1);
+    // CBS_AUTOHSCROLL: a count longer than the box is wide is taken whole, scrolled.
+    ComboBox1 =
+        Create(hwnd_, L"COMBOBOX", "",
+               WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, IdComboBox1);
     for (const std::string_view item : texts::DecimalsItems)
         SendMessageW(ComboBox1, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
     // Selecting from the program raises no change.
@@ -165,13 +171,12 @@ int TForm1::Scale(int length) const {
 }
 
 void TForm1::CreateFonts() {
-    windowFont_ = Tahoma(Scale(11), false); // 8 points
-    labelFont_ = Tahoma(Scale(13), false);
-    boldFont_ = Tahoma(Scale(13), true);
+    windowFont_ = Tahoma(Scale(11)); // 8 points
+    labelFont_ = Tahoma(Scale(13));
 }
 
 void TForm1::ReleaseGdi() {
-    for (HFONT* font : {&windowFont_, &labelFont_, &boldFont_}) {
+    for (HFONT* font : {&windowFont_, &labelFont_}) {
         if (*font) DeleteObject(*font);
         *font = nullptr;
     }
@@ -183,17 +188,18 @@ void TForm1::ReleaseGdi() {
 
 void TForm1::LayOut() {
     // The old fonts stay selected in the controls until the new ones are set.
-    const HFONT oldFonts[] = {windowFont_, labelFont_, boldFont_};
+    const HFONT oldFonts[] = {windowFont_, labelFont_};
     const HICON oldIcons[] = {bigIcon_, smallIcon_};
-    windowFont_ = labelFont_ = boldFont_ = nullptr;
+    windowFont_ = labelFont_ = nullptr;
     bigIcon_ = smallIcon_ = nullptr;
     CreateFonts();
     SetFont(hwnd_, windowFont_);
 
-    const auto placeLabel = [this](HWND label, HFONT font, int left, int top) {
+    // Labels size themselves to their text; the bold one is wider by its stroke.
+    const auto placeLabel = [this](HWND label, HFONT font, int left, int top, int widen = 0) {
         SetFont(label, font);
-        const SIZE size = TextSize(label, font); // labels size themselves to their text
-        Move(label, Scale(left), Scale(top), size.cx, size.cy);
+        const SIZE size = TextSize(label, font);
+        Move(label, Scale(left), Scale(top), size.cx + widen, size.cy);
     };
     const auto place = [this](HWND control, HFONT font, int left, int top, int width, int height) {
         SetFont(control, font);
@@ -205,7 +211,7 @@ void TForm1::LayOut() {
     Move(Image2->Handle(), Scale(152), Scale(8), Scale(137), Scale(44));
     RadioGroup1->SetFont(labelFont_);
     RadioGroup1->Place({Scale(8), Scale(56), Scale(8 + 281), Scale(56 + 57)}, Scale(18), Scale(8));
-    placeLabel(Label3, boldFont_, 72, 140);
+    placeLabel(Label3, labelFont_, 72, 140, BoldStroke());
     place(Edit3, labelFont_, 8, 160, 201, 24);
     place(Button1, windowFont_, 216, 160, 75, 25);
     placeLabel(Label4, labelFont_, 8, 122);
@@ -245,6 +251,22 @@ void TForm1::LayOut() {
     for (HICON icon : oldIcons)
         if (icon) DestroyIcon(icon);
     InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+int TForm1::BoldStroke() const {
+    return Scale(1);
+}
+
+void TForm1::DrawBoldLabel(const DRAWITEMSTRUCT& item) const {
+    FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+    const std::wstring text = WindowText(item.hwndItem);
+    const HGDIOBJ previous = SelectObject(item.hDC, labelFont_);
+    SetBkMode(item.hDC, TRANSPARENT);
+    SetTextColor(item.hDC, GetSysColor(COLOR_BTNTEXT));
+    for (int offset = 0; offset <= BoldStroke(); ++offset)
+        TextOutW(item.hDC, item.rcItem.left + offset, item.rcItem.top, text.c_str(),
+                 static_cast<int>(text.size()));
+    SelectObject(item.hDC, previous);
 }
 
 SIZE TForm1::WindowSize() const {
@@ -291,6 +313,13 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
         Activate(LOWORD(wParam) != WA_INACTIVE);
         return 0;
+    case WM_DRAWITEM:
+        if (const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            item->hwndItem == Label3) {
+            DrawBoldLabel(*item);
+            return TRUE;
+        }
+        break;
     case WM_CTLCOLORSTATIC:
         // The read-only result line keeps the field's colours: it is there to be read.
         if (reinterpret_cast<HWND>(lParam) == Edit3) {
@@ -313,6 +342,9 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                      SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
+    case DecimalsChosen:
+        DecimalsChoice();
+        return 0;
     case WM_CLOSE:
         DestroyWindow(hwnd_);
         return 0;
@@ -348,18 +380,19 @@ void TForm1::Command(HWND from, WORD id, WORD code) {
             if (text == decimalsText_) return;
             decimalsText_ = std::move(text);
             behaviour_.ComboBox1Change();
-        } else if (code == CBN_SELCHANGE) {
-            const LRESULT index = SendMessageW(ComboBox1, CB_GETCURSEL, 0, 0);
-            if (index == CB_ERR) return;
-            std::wstring item(
-                static_cast<std::size_t>(SendMessageW(ComboBox1, CB_GETLBTEXTLEN, index, 0)) + 1,
-                L'\0');
-            item.resize(static_cast<std::size_t>(SendMessageW(
-                ComboBox1, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(item.data()))));
-            chosenDecimals_ = item;
-            decimalsText_ = item;
-            behaviour_.ComboBox1Change();
-            chosenDecimals_.reset();
+        } else if (code == CBN_SELCHANGE || code == CBN_SELENDOK) {
+            // In the open list the arrow keys only move the highlight; Enter or a click chooses
+            // (CBN_SELENDOK). In the closed box an arrow key chooses at once. One choice may
+            // bring both notifications: it is handled once, after the combo box is done with it.
+            const bool dropped = SendMessageW(ComboBox1, CB_GETDROPPEDSTATE, 0, 0);
+            if (code == CBN_SELCHANGE && dropped) return;
+            if (!choicePending_) PostMessageW(hwnd_, DecimalsChosen, 0, 0);
+            choicePending_ = true;
+        } else if (code == CBN_SELENDCANCEL && !choicePending_ &&
+                   SendMessageW(ComboBox1, CB_GETDROPPEDSTATE, 0, 0)) {
+            // Esc or leaving the open list keeps the count it had; the highlight had shown
+            // another item in the box's text.
+            ShowDecimals(decimalsText_);
         }
     } else if (id == IDOK && GetFocus() == Button1) {
         // Enter from the dialog keys while the button has the keyboard but is not yet the
@@ -367,6 +400,27 @@ void TForm1::Command(HWND from, WORD id, WORD code) {
         behaviour_.Button1Click();
     }
     // IDCANCEL (Esc outside the number fields) does nothing.
+}
+
+void TForm1::DecimalsChoice() {
+    choicePending_ = false;
+    const LRESULT index = SendMessageW(ComboBox1, CB_GETCURSEL, 0, 0);
+    if (index == CB_ERR) return;
+    std::wstring item(
+        static_cast<std::size_t>(SendMessageW(ComboBox1, CB_GETLBTEXTLEN, index, 0)) + 1, L'\0');
+    item.resize(static_cast<std::size_t>(
+        SendMessageW(ComboBox1, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(item.data()))));
+    chosenDecimals_ = item;
+    decimalsText_ = item;
+    behaviour_.ComboBox1Change();
+    chosenDecimals_.reset();
+}
+
+void TForm1::ShowDecimals(const std::wstring& text) {
+    const LRESULT index = SendMessageW(ComboBox1, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                       reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageW(ComboBox1, CB_SETCURSEL, index == CB_ERR ? static_cast<WPARAM>(-1) : index, 0);
+    if (WindowText(ComboBox1) != text) SetWindowTextW(ComboBox1, text.c_str());
 }
 
 void TForm1::Activate(bool active) {

@@ -57,6 +57,11 @@ private:
     void Command(HWND from, WORD id, WORD code);
     // The window became active or inactive: FormActivate once, the keyboard kept across.
     void Activate(bool active);
+    // The item selected in the decimals list was chosen: the change, with the item's count.
+    void DecimalsChoice();
+    // Shows `text` in the decimals box, its item selected in the list if it is one; raises no
+    // change.
+    void ShowDecimals(const std::wstring& text);
 
     // The controls, in the z-order that is the tab order.
     void CreateComponents();
@@ -64,18 +69,24 @@ private:
     void NameComponents();
     // Fonts, positions and sizes for the window's density dpi_.
     void LayOut();
-    // The window font, the labels' and the bold label's, at the window's density.
+    // The window font and the labels', at the window's density.
     void CreateFonts();
     // Deletes the fonts and the icons.
     void ReleaseGdi();
     // Returns a design length (96 dpi) at the window's density.
     int Scale(int length) const;
+    // Returns how much wider than the regular face's the bold label's strokes are drawn.
+    int BoldStroke() const;
+    // Draws "Результаты перевода" bold: the labels' regular face, drawn again shifted right
+    // pixel by pixel up to the stroke. A bold face is not bold at every size everywhere: the
+    // outlines of Wine's Tahoma Bold have regular stems, only its small bitmap strikes are bold.
+    void DrawBoldLabel(const DRAWITEMSTRUCT& item) const;
     // Returns the outer size of the window for the client area at the window's density.
     SIZE WindowSize() const;
 
     HWND hwnd_ = nullptr;
     UINT dpi_ = 96;
-    HFONT windowFont_ = nullptr, labelFont_ = nullptr, boldFont_ = nullptr;
+    HFONT windowFont_ = nullptr, labelFont_ = nullptr;
     HICON bigIcon_ = nullptr, smallIcon_ = nullptr;
     // The control that had the keyboard when the window lost activation (the error box, another
     // program); it gets it back on return.
@@ -86,6 +97,8 @@ private:
     std::optional<std::wstring> chosenDecimals_;
     // The decimals text the last change was raised for.
     std::wstring decimalsText_;
+    // A choice from the decimals list waits to be handled (DecimalsChosen is posted).
+    bool choicePending_ = false;
     std::wstring applicationTitle_;
     TAccessibleNames names_;
     std::unique_ptr<TAnnouncer> announcer_;

@@ -16,13 +16,15 @@
 // Looks into the running window "Vellorin 3" from outside, as the end-to-end test needs it,
 // and prints what it finds in UTF-8, one "key<TAB>value" line each:
 //   probe dump            every control's text, the selected direction, which picture shows,
-//                         the control with the keyboard, and an open error box's title and text
+//                         whether the decimals list is open, the control with the keyboard, and
+//                         an open error box's title and text
 //   probe names           each control's MSAA name, description and role (OBJID_CLIENT)
 //   probe geometry        the window's DPI, client size and place on the work area, and each
 //                         control's rectangle in client coordinates
 //   probe dpi N           tells the window that its monitor's density became N dpi
 //   probe intl            tells the window that the regional settings changed
 //   probe version FILE    the version record of FILE
+//   probe box TITLE       the text of a message box titled TITLE, of any program
 // Exits 3 when there is no window.
 
 using namespace vellorin;
@@ -86,7 +88,8 @@ std::string NameOf(HWND form, HWND window) {
 }
 
 struct BoxSearch {
-    DWORD thread;
+    DWORD thread;         // 0: any thread's
+    const wchar_t* title; // null: any title
     HWND found;
 };
 
@@ -94,8 +97,9 @@ BOOL CALLBACK FindBox(HWND window, LPARAM search) {
     auto* box = reinterpret_cast<BoxSearch*>(search);
     wchar_t windowClass[16] = {};
     GetClassNameW(window, windowClass, 16);
-    if (GetWindowThreadProcessId(window, nullptr) == box->thread &&
-        std::wcscmp(windowClass, L"#32770") == 0 && IsWindowVisible(window)) {
+    if ((!box->thread || GetWindowThreadProcessId(window, nullptr) == box->thread) &&
+        (!box->title || Text(window) == box->title) && std::wcscmp(windowClass, L"#32770") == 0 &&
+        IsWindowVisible(window) && GetDlgItem(window, 0xFFFF)) {
         box->found = window;
         return FALSE;
     }
@@ -120,6 +124,8 @@ void Dump(HWND form) {
         if (SendMessageW(GetDlgItem(form, IdItem0 + i), BM_GETCHECK, 0, 0) == BST_CHECKED)
             index = i;
     Line("ItemIndex", std::to_string(index));
+    Line("ComboBox1.dropped",
+         SendMessageW(GetDlgItem(form, IdComboBox1), CB_GETDROPPEDSTATE, 0, 0) ? "1" : "0");
 
     const DWORD thread = GetWindowThreadProcessId(form, nullptr);
     GUITHREADINFO info{};
@@ -128,7 +134,7 @@ void Dump(HWND form) {
     if (GetGUIThreadInfo(thread, &info) && info.hwndFocus) focus = NameOf(form, info.hwndFocus);
     Line("Focus", focus);
 
-    BoxSearch search{thread, nullptr};
+    BoxSearch search{thread, nullptr, nullptr};
     EnumWindows(FindBox, reinterpret_cast<LPARAM>(&search));
     if (search.found) {
         Line("MessageBox.Title", Text(search.found));
@@ -225,6 +231,12 @@ void Dpi(HWND form, UINT dpi) {
     CloseHandle(process);
 }
 
+void Box(const wchar_t* title) {
+    BoxSearch search{0, title, nullptr};
+    EnumWindows(FindBox, reinterpret_cast<LPARAM>(&search));
+    Line("MessageBox.Text", search.found ? Text(GetDlgItem(search.found, 0xFFFF)) : L"(none)");
+}
+
 void Version(const wchar_t* file) {
     DWORD handle = 0;
     const DWORD size = GetFileVersionInfoSizeW(file, &handle);
@@ -263,6 +275,10 @@ int wmain(int argc, wchar_t* argv[]) {
     const std::wstring command = argc > 1 ? argv[1] : L"dump";
     if (command == L"version" && argc > 2) {
         Version(argv[2]);
+        return 0;
+    }
+    if (command == L"box" && argc > 2) {
+        Box(argv[2]);
         return 0;
     }
     HWND form = FindWindowW(L"TForm1", L"Vellorin 3");
