@@ -28,3 +28,20 @@ Windows Registry Editor Version 5.00
 REG
   timeout 60 wine regedit.exe /S "$(winepath -w "$settings")"
 }
+
+# shown_window SECONDS NAME: prints the first shown X window whose name matches the regular
+# expression NAME, waiting up to SECONDS for one. A window that Wine destroys while xdotool
+# looks at it (a closing program, a passing window of the installer) makes the search fail with
+# an X error (BadWindow): it is then tried again.
+shown_window() {
+  local until=$((SECONDS + $1)) found
+  while :; do
+    found=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -1) || true
+    if [ -n "$found" ]; then
+      echo "$found"
+      return 0
+    fi
+    [ "$SECONDS" -lt "$until" ] || return 1
+    sleep 0.2
+  done
+}

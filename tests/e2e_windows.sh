@@ -64,7 +64,7 @@ start_program() {
   wine "$program" >"$work/program.log" 2>&1 &
   app_pid=$!
   wait_for Focus NumEdit1
-  xwindow=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vellorin 3$' | head -1)
+  xwindow=$(shown_window 20 '^Vellorin 3$')
   xdotool windowfocus --sync "$xwindow"
 }
 
@@ -298,7 +298,7 @@ wait_for MessageBox.Title "$title"
 [ "$(value MessageBox.Text)" = '"x" — не целое число.' ] ||
   fail "error box text: '$(value MessageBox.Text)'"
 [ "$(value Edit3)" = '1,732051 +j 1,000000' ] || fail "the result changed under the error box"
-box=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -1)
+box=$(shown_window 30 "^$title\$")
 xdotool windowfocus --sync "$box" key --delay 40 Return
 wait_for MessageBox.Title '(none)'
 wait_for Focus ComboBox1
@@ -314,14 +314,14 @@ for count in 2147483648 21474836480 214748364800; do
   wait_for MessageBox.Text "\"$count\" — не целое число."
   wait_for ComboBox1 "$count"
   [ "$(value Edit3)" = '1,7321 +j 1,0000' ] || fail "the result changed under the error box"
-  box=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -1)
+  box=$(shown_window 30 "^$title\$")
   xdotool windowfocus --sync "$box" key --delay 40 Return
   wait_for MessageBox.Title '(none)'
   wait_for Focus ComboBox1
   keys End 0
 done
 wait_for MessageBox.Text '"2147483648000" — не целое число.'
-box=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -1)
+box=$(shown_window 30 "^$title\$")
 xdotool windowfocus --sync "$box" key --delay 40 Return
 wait_for Focus ComboBox1
 printf 2147483647 | timeout 5 xclip -selection clipboard
@@ -362,7 +362,7 @@ keys Return 1 Return
 wait_for MessageBox.Title "$title"
 expected='Число "9999999999999999999999999999999999999999" не умещается в диапазон одинарной точности.'
 [ "$(value MessageBox.Text)" = "$expected" ] || fail "error box text: '$(value MessageBox.Text)'"
-box=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -1)
+box=$(shown_window 30 "^$title\$")
 xdotool windowfocus --sync "$box" key --delay 40 Return
 wait_for MessageBox.Title '(none)'
 wait_for Focus NumEdit2

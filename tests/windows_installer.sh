@@ -105,7 +105,7 @@ shortcut_program_runs() { [ -n "$(shortcut_program)" ]; }
 shortcut_program_ended() { [ -z "$(shortcut_program)" ]; }
 timeout 60 wine start "$(winepath -w "$unix_shortcut")" || fail "the shortcut does not start"
 poll 60 shortcut_program_runs || fail "the shortcut started no $folder\\vellorin3.exe"
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Vellorin 3$' | head -1)
+window=$(shown_window 60 '^Vellorin 3$') || true
 [ -n "$window" ] || fail "the shortcut's program shows no window"
 xdotool windowfocus --sync "$window" key alt+F4
 poll 30 shortcut_program_ended || fail "the program started by the shortcut did not end"
@@ -121,7 +121,7 @@ wineserver -k
 # for its window.
 start_installed() {
   wine "$1\\vellorin3.exe" >/dev/null 2>&1 &
-  timeout 60 xdotool search --sync --onlyvisible --name '^Vellorin 3$' >/dev/null ||
+  shown_window 60 '^Vellorin 3$' >/dev/null ||
     fail "the program in $1 shows no window"
 }
 
@@ -151,7 +151,7 @@ interactively() {
   local caption=$1 page box typed
   shift
   # The uninstaller's caption may end in a space.
-  page=$(timeout 60 xdotool search --sync --onlyvisible --name "^$caption ?\$" | head -1) || true
+  page=$(shown_window 60 "^$caption ?\$") || true
   [ -n "$page" ] || fail "no window '$caption' among: $(windows)"
   caption=$(xdotool getwindowname "$page")
   for typed in "$@"; do
