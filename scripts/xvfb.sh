@@ -1,11 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by scripts that need an X server of their own.
 # start_xvfb DIR: starts a private Xvfb, writing its display number under DIR; sets xvfb_pid and
-# exports DISPLAY. The caller stops it (kill "$xvfb_pid").
+# exports DISPLAY. The caller stops it (kill "$xvfb_pid"). The server never resets: by default
+# it does whenever its last client leaves, and a client that connects during the reset (a window
+# manager started just as the screen reader's first connection closed) finds no display.
 start_xvfb() {
   local dir=$1
   exec 3>"$dir/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$dir/xvfb.log" 2>&1 &
   xvfb_pid=$!
   exec 3>&-
   for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.05; done
