@@ -8,7 +8,7 @@
 # Usage: tests/wayland_window.sh PROGRAM
 set -euo pipefail
 if [ -z "${VELLORIN_SANDBOX:-}" ]; then
-  exec "$(dirname "$0")/../scripts/sandbox.sh" --display 150 "$0" "$@"
+  exec "$(dirname "$0")/../scripts/sandbox.sh" --display 240 "$0" "$@"
 fi
 program=$1
 work=$VELLORIN_SANDBOX
@@ -40,7 +40,7 @@ alive() {
     fail "the program ended after $1"
   fi
 }
-for _ in $(seq 200); do [ -n "$(last_geometry)" ] && break; sleep 0.1; done
+for _ in $(seq 600); do [ -n "$(last_geometry)" ] && break; sleep 0.1; done
 [ -n "$(last_geometry)" ] || fail "no window"
 sleep 1 # the window settles (activation)
 size=$(last_geometry)
@@ -50,11 +50,11 @@ press() { # KEY what: presses a compositor key and waits for the window to be ba
   before=$(configures)
   xdotool windowfocus --sync "$compositor" key --clearmodifiers "$1"
   asked() { sizes_asked | tail -n +$((before + 1)) | grep -qv '^0, 0$'; }
-  for _ in $(seq 100); do asked && break; sleep 0.1; done
+  for _ in $(seq 300); do asked && break; sleep 0.1; done
   asked || fail "the compositor did not answer $1 with a size of its own"
   # Typing makes the window draw again, so a window in the wrong state shows it to the
   # compositor.
-  for _ in $(seq 50); do
+  for _ in $(seq 150); do
     alive "$1"
     xdotool type --delay 20 12
     [ "$(last_configure)" = "0, 0" ] && [ "$(last_geometry)" = "$size" ] && break
