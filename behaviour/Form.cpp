@@ -51,11 +51,11 @@ void FormBehaviour::RadioGroup1Click() {
 }
 
 void FormBehaviour::Button1Click() {
-    Run([this] { GuardedConversion(); });
+    Run([this] { GuardedConversion(true); });
 }
 
-void FormBehaviour::ComboBox1Change() {
-    Run([this] { GuardedConversion(); });
+void FormBehaviour::ComboBox1Change(DecimalsChange change) {
+    Run([this, change] { GuardedConversion(change == DecimalsChange::Chosen); });
 }
 
 void FormBehaviour::NumEdit1KeyDown(int key) {
@@ -71,20 +71,20 @@ void FormBehaviour::NumEdit1KeyDown(int key) {
 void FormBehaviour::NumEdit2KeyDown(int key) {
     Run([this, key] {
         if (key == Code(VirtualKey::Return) && !view_.Text(Field::NumEdit2).empty())
-            RunConversion();
+            RunConversion(true);
         if (key == Code(VirtualKey::Escape)) ClearFields();
     });
 }
 
-void FormBehaviour::GuardedConversion() {
+void FormBehaviour::GuardedConversion(bool focusFieldA) {
     if (view_.Text(Field::NumEdit1).empty() || view_.Text(Field::NumEdit2).empty()) {
-        view_.Focus(Field::NumEdit1);
+        if (focusFieldA) view_.Focus(Field::NumEdit1);
         return;
     }
-    RunConversion();
+    RunConversion(focusFieldA);
 }
 
-void FormBehaviour::RunConversion() {
+void FormBehaviour::RunConversion(bool focusFieldA) {
     const std::string decimalsText = view_.Text(Field::ComboBox1);
     const std::optional<std::int32_t> decimals = ParseInteger(decimalsText);
     if (!decimals) throw EConvertError(NotAnIntegerMessage(decimalsText));
@@ -99,7 +99,7 @@ void FormBehaviour::RunConversion() {
         if (const auto line = Convert(state_, direction, first, second, CurrentSeparator()))
             view_.SetText(Field::Edit3, *line);
     }
-    view_.Focus(Field::NumEdit1);
+    if (focusFieldA) view_.Focus(Field::NumEdit1);
     view_.Announce(std::string(texts::ResultAnnouncement) + view_.Text(Field::Edit3));
 }
 

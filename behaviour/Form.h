@@ -18,6 +18,12 @@ namespace vellorin {
 // The controls whose text or focus the behaviour uses.
 enum class Field { NumEdit1, NumEdit2, Edit3, ComboBox1 };
 
+// How the decimals box changed: from the keyboard inside the box (typing, deleting, an arrow of
+// the closed box), or by a pick from its open list (Enter or a click). A conversion from an edit
+// leaves the keyboard in the box, so that the "0" of a typed "10" goes where the "1" went; a pick
+// ends the choice, and the keyboard goes on to field A.
+enum class DecimalsChange { Edited, Chosen };
+
 // The calls each front end supplies. Texts are UTF-8.
 class FormView {
 public:
@@ -64,8 +70,9 @@ public:
     void RadioGroup1Click();
     // The button: the two-field guard, then the conversion.
     void Button1Click();
-    // Any change of the decimals box, a list choice or an edit: as the button.
-    void ComboBox1Change();
+    // Any change of the decimals box: as the button, but after an edit the keyboard stays in
+    // the box.
+    void ComboBox1Change(DecimalsChange change);
     // A key went down in field A (before its character is filtered): Enter on a non-empty
     // field moves to B, Esc clears.
     void NumEdit1KeyDown(int key);
@@ -74,10 +81,12 @@ public:
 
 private:
     template <class Handler> void Run(Handler&& handler);
-    // Converts when both number fields hold text; otherwise only focuses field A.
-    void GuardedConversion();
-    // The decimals count, the direction, field A's number then B's, the result line, focus to A.
-    void RunConversion();
+    // Converts when both number fields hold text; otherwise only focuses field A. With
+    // focusFieldA false the keyboard stays where it is, either way.
+    void GuardedConversion(bool focusFieldA);
+    // The decimals count, the direction, field A's number then B's, the result line, focus to A
+    // (or where it is, with focusFieldA false).
+    void RunConversion(bool focusFieldA);
     // Empties both fields and the result, focus to A.
     void ClearFields();
     void NameFields();

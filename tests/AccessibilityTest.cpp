@@ -3,6 +3,7 @@
 #include "ui/Accessibility.h"
 #include "tests/ErrorBoxWatcher.h"
 #include "ui/Announcer.h"
+#include "ui/ComboBox.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/FormulaPicture.h"
 #include "ui/NumEdit.h"

@@ -103,24 +103,51 @@ TEST_F(FormBehaviourTest, EnterInAnEmptyFieldGoesNowhere) {
     EXPECT_EQ(view.text[Field::Edit3], "");
 }
 
-// The button and the decimals box convert only with both fields filled; either way the focus
-// ends in field A.
+// The button and the decimals box convert only with both fields filled. The button and a pick
+// from the list end with the keyboard in field A; an edit of the box leaves it in the box.
 TEST_F(FormBehaviourTest, TwoFieldGuard) {
     struct Case {
         const char *a, *b, *result;
     } cases[] = {{"", "", ""}, {"", "5", ""}, {"2", "", ""}, {"2", "30", "1,7321 +j 1,0000"}};
+    struct Trigger {
+        const char* name;
+        void (*fire)(FormBehaviour&);
+        Field focusAfter;
+    } triggers[] = {
+        {"button", [](FormBehaviour& f) { f.Button1Click(); }, Field::NumEdit1},
+        {"list pick", [](FormBehaviour& f) { f.ComboBox1Change(DecimalsChange::Chosen); },
+         Field::NumEdit1},
+        {"box edit", [](FormBehaviour& f) { f.ComboBox1Change(DecimalsChange::Edited); },
+         Field::ComboBox1},
+    };
     for (const Case& c : cases) {
-        for (void (FormBehaviour::*trigger)() :
-             {&FormBehaviour::Button1Click, &FormBehaviour::ComboBox1Change}) {
-            SCOPED_TRACE(std::string(c.a) + " | " + c.b);
+        for (const Trigger& trigger : triggers) {
+            SCOPED_TRACE(std::string(trigger.name) + ": " + c.a + " | " + c.b);
             Fill(c.a, c.b);
             view.text[Field::Edit3] = "";
-            view.focus = Field::NumEdit2;
-            (form.*trigger)();
+            view.focus = Field::ComboBox1; // the box, or the button: neither a number field
+            trigger.fire(form);
             EXPECT_EQ(view.text[Field::Edit3], c.result);
-            EXPECT_EQ(view.focus, Field::NumEdit1);
+            EXPECT_EQ(view.focus, trigger.focusAfter);
         }
     }
+}
+
+// Typing a count of two digits converts at each digit; the keyboard stays in the box, so the
+// second digit never reaches field A.
+TEST_F(FormBehaviourTest, ACountTypedDigitByDigitStaysInTheBox) {
+    Fill("3", "4", AlgToExp);
+    view.focus = Field::ComboBox1;
+    for (const char* typed : {"1", "10"}) {
+        view.text[Field::ComboBox1] = typed;
+        form.ComboBox1Change(DecimalsChange::Edited);
+        EXPECT_EQ(view.focus, Field::ComboBox1) << typed;
+    }
+    EXPECT_EQ(state.Decimals, 10);
+    EXPECT_EQ(view.text[Field::NumEdit1], "3");
+    EXPECT_EQ(view.text[Field::Edit3], "5,0000000000 e^ j 53,1301023542");
+    EXPECT_EQ(view.announcements.back(), "Результат: 5,0000000000 e^ j 53,1301023542");
+    EXPECT_TRUE(view.errorBoxes.empty());
 }
 
 TEST_F(FormBehaviourTest, EnterInBReadsAnEmptyAAsZero) {
@@ -144,7 +171,7 @@ TEST_F(FormBehaviourTest, DecimalsNotAnIntegerStopsBeforeReadingAnything) {
     view.text[Field::ComboBox1] = "";
     view.focus = Field::NumEdit2; // wherever it is, it stays
     view.reads.clear();
-    form.ComboBox1Change();
+    form.ComboBox1Change(DecimalsChange::Edited);
     ASSERT_EQ(view.errorBoxes.size(), 1u);
     EXPECT_EQ(view.errorBoxes[0], "\"\" — не целое число.");
     EXPECT_TRUE(view.reads.empty());
@@ -156,7 +183,7 @@ TEST_F(FormBehaviourTest, DecimalsNotAnIntegerStopsBeforeReadingAnything) {
 TEST_F(FormBehaviourTest, ALongDecimalsTextIsQuotedShort) {
     Fill("3", "4");
     view.text[Field::ComboBox1] = std::string(300, 'x');
-    form.ComboBox1Change();
+    form.ComboBox1Change(DecimalsChange::Edited);
     ASSERT_EQ(view.errorBoxes.size(), 1u);
     EXPECT_EQ(view.errorBoxes[0], "\"" + std::string(40, 'x') + "…\" — не целое число.");
 }

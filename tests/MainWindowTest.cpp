@@ -2,6 +2,7 @@
 
 #include "tests/ErrorBoxWatcher.h"
 #include "tests/UserInput.h"
+#include "ui/ComboBox.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/ErrorBox.h"
 #include "ui/FormulaPicture.h"
@@ -276,22 +277,35 @@ void MainWindowTest::choosingDecimalsConverts() {
     QCOMPARE(state_.Decimals, 6);
     QCOMPARE(Focus(), form_->NumEdit1);
 
-    // The arrow keys choose from the list as well.
+    // An arrow key in the closed box changes the count at once; the keyboard stays in the box,
+    // so a second arrow steps on.
     form_->ComboBox1->setFocus();
     QTest::keyClick(form_->ComboBox1, Qt::Key_Up);
     QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("5"));
     QCOMPARE(form_->Edit3->text(), QStringLiteral("5,00000 e^ j 53,13010"));
-    QCOMPARE(Focus(), form_->NumEdit1);
+    QCOMPARE(Focus(), form_->ComboBox1);
+    QTest::keyClick(form_->ComboBox1, Qt::Key_Up);
+    QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("4"));
+    QCOMPARE(form_->Edit3->text(), QStringLiteral("5,0000 e^ j 53,1301"));
+    QCOMPARE(Focus(), form_->ComboBox1);
+    QCOMPARE(form_->NumEdit1->text(), QStringLiteral("3"));
 }
 
-// Each typed character is a change: the caret leaves the box after the first.
+// Each typed character is a change that converts; the keyboard stays in the box, so a count of
+// two digits is typed whole and no digit reaches field A.
 void MainWindowTest::typingIntoDecimalsConverts() {
     Fill(QStringLiteral("3"), QStringLiteral("4"), AlgToExp);
     form_->ComboBox1->setFocus();
     form_->ComboBox1->lineEdit()->selectAll();
-    TypeText(form_->ComboBox1->lineEdit(), QStringLiteral("2"));
-    QCOMPARE(form_->Edit3->text(), QStringLiteral("5,00 e^ j 53,13"));
-    QCOMPARE(Focus(), form_->NumEdit1);
+    TypeText(form_->ComboBox1, QStringLiteral("1"));
+    QCOMPARE(form_->Edit3->text(), QStringLiteral("5,0 e^ j 53,1"));
+    QCOMPARE(Focus(), form_->ComboBox1);
+    TypeText(form_->ComboBox1, QStringLiteral("0"));
+    QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("10"));
+    QCOMPARE(form_->Edit3->text(), QStringLiteral("5,0000000000 e^ j 53,1301023542"));
+    QCOMPARE(state_.Decimals, 10);
+    QCOMPARE(form_->NumEdit1->text(), QStringLiteral("3"));
+    QCOMPARE(Focus(), form_->ComboBox1);
 }
 
 void MainWindowTest::decimalsNotAnInteger() {
@@ -433,8 +447,7 @@ void MainWindowTest::megabytePasted_data() {
         const auto c = static_cast<char16_t>(1 + rng() % 0x4FF);
         if (c != u'\n' && c != u'\r') bytes += QChar(c);
     }
-    QTest::newRow("digits_beyond_extended")
-        << QString(longest, u'9') << "0,0000 +j 0,0000" << true << 0;
+    QTest::newRow("digits_beyond_extended") << QString(longest, u'9') << "earlier" << false << 1;
     QTest::newRow("long_fraction")
         << "0," + QString(longest - 2, u'9') << "1,0000 +j 0,0000" << false << 0;
     QTest::newRow("zeros_then_single_overflow") << QString(longest - 4, u'0') + "1e39"
@@ -444,8 +457,9 @@ void MainWindowTest::megabytePasted_data() {
     QTest::newRow("megabyte") << QString(1 << 20, u'1') << "0,0000 +j 0,0000" << false << 0;
 }
 
-// The longest text a field holds, pasted into field A, gives a value, 0 or the overflow box,
-// never a crash or a cut; a longer paste is refused whole, and field A keeps its text ("0").
+// The longest text a field holds, pasted into field A, gives a value, the overflow box (however
+// far past every range the number lies), or 0 for a text that is no number; never a crash or a
+// cut; a longer paste is refused whole, and field A keeps its text ("0").
 void MainWindowTest::megabytePasted() {
     QFETCH(QString, pasted);
     QFETCH(QString, result);

@@ -4,6 +4,7 @@
 #include "platform/NumericText.h"
 #include "tests/ErrorBoxWatcher.h"
 #include "tests/UserInput.h"
+#include "ui/ComboBox.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/NumEdit.h"
 #include "ui/RadioGroup.h"

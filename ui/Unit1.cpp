@@ -4,6 +4,7 @@
 
 #include "ui/Announcer.h"
 #include "ui/BoldLabel.h"
+#include "ui/ComboBox.h"
 #include "ui/ErrorBox.h"
 #include "ui/Fonts.h"
 #include "ui/FormulaPicture.h"
@@ -11,7 +12,6 @@
 #include "ui/QtText.h"
 #include "ui/RadioGroup.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,10 +80,7 @@ void TForm1::CreateComponents() {
     Button1->setAutoDefault(true); // Enter presses the button when it has the focus
     Label4 = MakeLabel(this, "Label4", Q(texts::DecimalsLabel), 8, 122);
 
-    ComboBox1 = Place(new QComboBox(this), "ComboBox1", 232, 120, 57, 21);
-    ComboBox1->setEditable(true);
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox1->setCompleter(nullptr);
+    ComboBox1 = Place(new TComboBox(this), "ComboBox1", 232, 120, 57, 21);
     for (const std::string_view item : texts::DecimalsItems)
         ComboBox1->addItem(Q(item));
     ComboBox1->setCurrentIndex(texts::DecimalsStartItem);
@@ -121,11 +118,9 @@ void TForm1::CreateComponents() {
 void TForm1::ConnectHandlers() {
     connect(RadioGroup1, &TRadioGroup::Click, this, [this] { behaviour_.RadioGroup1Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { behaviour_.Button1Click(); });
-    // A choice from the list (mouse or arrow keys) and an edit by the user; the initial item was
-    // set before these connections, so start-up raises no change.
-    const auto changed = [this] { behaviour_.ComboBox1Change(); };
-    connect(ComboBox1, &QComboBox::activated, this, changed);
-    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, changed);
+    // The initial item was set before this connection, so start-up raises no change.
+    connect(ComboBox1, &TComboBox::Change, this,
+            [this](DecimalsChange change) { behaviour_.ComboBox1Change(change); });
     connect(NumEdit1, &TNumEdit::KeyDown, this,
             [this](int key) { behaviour_.NumEdit1KeyDown(key); });
     connect(NumEdit2, &TNumEdit::KeyDown, this,

@@ -7,7 +7,6 @@
 
 #include <QWidget>
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -16,6 +15,7 @@ namespace vellorin {
 
 class FormulaPicture;
 class TAnnouncer;
+class TComboBox;
 class TNumEdit;
 class TRadioGroup;
 
@@ -36,7 +36,7 @@ public:
     QLineEdit* Edit3;
     QPushButton* Button1;
     QLabel* Label4;
-    QComboBox* ComboBox1;
+    TComboBox* ComboBox1;
     FormulaPicture* Image2;
     TNumEdit* NumEdit1;
     TNumEdit* NumEdit2;

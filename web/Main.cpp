@@ -45,8 +45,9 @@ void Button1Click() {
     form1->Behaviour().Button1Click();
 }
 
-void ComboBox1Change() {
-    form1->Behaviour().ComboBox1Change();
+// The decimals box changed: picked from its open list (chosen), or edited from inside it.
+void ComboBox1Change(bool chosen) {
+    form1->Behaviour().ComboBox1Change(chosen ? DecimalsChange::Chosen : DecimalsChange::Edited);
 }
 
 // A key went down in field A (1) or B (2), before its character is filtered.

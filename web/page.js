@@ -123,11 +123,13 @@
       box.setAttribute('aria-expanded', 'false');
       highlight(-1);
     }
-    function choose(index) {
+    // A pick from the open list ends the choice and sends the keyboard on to field A; an arrow
+    // in the closed box is an edit from inside it, and the keyboard stays.
+    function choose(index, fromList) {
       close();
       chosen = index;
       box.value = items()[index].textContent;
-      program.comboBox1Change();
+      program.comboBox1Change(fromList);
     }
 
     box.addEventListener('keydown', (event) => {
@@ -136,7 +138,7 @@
       if ((event.altKey && (down || up)) || event.key === 'F4') {
         event.preventDefault();
         if (!isOpen()) open();
-        else if (highlighted >= 0 && highlighted !== current()) choose(highlighted);
+        else if (highlighted >= 0 && highlighted !== current()) choose(highlighted, true);
         else close();
         return;
       }
@@ -151,7 +153,7 @@
           highlight(jump ?? Math.min(Math.max(from + step, 0), last));
         } else if (event.key === 'Enter') {
           event.preventDefault();
-          if (highlighted >= 0) choose(highlighted);
+          if (highlighted >= 0) choose(highlighted, true);
           else close();
         } else if (event.key === 'Escape') {
           event.preventDefault();
@@ -165,10 +167,10 @@
         event.preventDefault();
         const from = current();
         const to = Math.min(Math.max(from < 0 ? 0 : from + step, 0), last);
-        if (to !== from || items()[to].textContent !== box.value) choose(to);
+        if (to !== from || items()[to].textContent !== box.value) choose(to, false);
       }
     });
-    box.addEventListener('input', () => program.comboBox1Change());
+    box.addEventListener('input', () => program.comboBox1Change(false));
     box.addEventListener('blur', close);
     const button = element('ComboBox1Button');
     button.addEventListener('mousedown', (event) => {
@@ -184,7 +186,7 @@
     });
     list.addEventListener('click', (event) => {
       const index = items().indexOf(event.target);
-      if (index >= 0) choose(index);
+      if (index >= 0) choose(index, true);
     });
   }
 

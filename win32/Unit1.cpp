@@ -379,15 +379,18 @@ void TForm1::Command(HWND from, WORD id, WORD code) {
             std::wstring text = WindowText(ComboBox1);
             if (text == decimalsText_) return;
             decimalsText_ = std::move(text);
-            behaviour_.ComboBox1Change();
+            behaviour_.ComboBox1Change(DecimalsChange::Edited);
         } else if (code == CBN_SELCHANGE || code == CBN_SELENDOK) {
             // In the open list the arrow keys only move the highlight; Enter or a click chooses
-            // (CBN_SELENDOK). In the closed box an arrow key chooses at once. One choice may
-            // bring both notifications: it is handled once, after the combo box is done with it.
+            // (CBN_SELENDOK), notified while the list is still open. In the closed box an arrow
+            // key chooses at once, with the list closed: an edit from inside the box. One choice
+            // may bring both notifications: it is handled once, after the combo box is done with
+            // it.
             const bool dropped = SendMessageW(ComboBox1, CB_GETDROPPEDSTATE, 0, 0);
             if (code == CBN_SELCHANGE && dropped) return;
             if (!choicePending_) PostMessageW(hwnd_, DecimalsChosen, 0, 0);
             choicePending_ = true;
+            choiceFromList_ |= dropped;
         } else if (code == CBN_SELENDCANCEL && !choicePending_ &&
                    SendMessageW(ComboBox1, CB_GETDROPPEDSTATE, 0, 0)) {
             // Esc or leaving the open list keeps the count it had; the highlight had shown
@@ -403,7 +406,8 @@ void TForm1::Command(HWND from, WORD id, WORD code) {
 }
 
 void TForm1::DecimalsChoice() {
-    choicePending_ = false;
+    const DecimalsChange change = choiceFromList_ ? DecimalsChange::Chosen : DecimalsChange::Edited;
+    choicePending_ = choiceFromList_ = false;
     const LRESULT index = SendMessageW(ComboBox1, CB_GETCURSEL, 0, 0);
     if (index == CB_ERR) return;
     std::wstring item(
@@ -412,7 +416,7 @@ void TForm1::DecimalsChoice() {
         SendMessageW(ComboBox1, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(item.data()))));
     chosenDecimals_ = item;
     decimalsText_ = item;
-    behaviour_.ComboBox1Change();
+    behaviour_.ComboBox1Change(change);
     chosenDecimals_.reset();
 }
 

@@ -99,6 +99,9 @@ private:
     std::wstring decimalsText_;
     // A choice from the decimals list waits to be handled (DecimalsChosen is posted).
     bool choicePending_ = false;
+    // Whether the pending choice was made in the open list, rather than by an arrow key in the
+    // closed box.
+    bool choiceFromList_ = false;
     std::wstring applicationTitle_;
     TAccessibleNames names_;
     std::unique_ptr<TAnnouncer> announcer_;
