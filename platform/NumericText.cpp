@@ -85,10 +85,11 @@ NumberReading ParseNumber(std::string_view text, std::string_view separator) {
     if (!digits.empty()) {
         if (sticky) digits += '1';
         value = vellorin::Extended::FromDecimal(digits, sticky ? scale - 1 : scale);
-        if (value.IsInfinite()) return unparsable; // beyond the extended range
     }
     if (negative) value = -value;
 
+    // A number by the grammar that does not fit is an overflow, however far past the single
+    // range it lies: beyond the extended range too.
     const float single = value.ToFloat();
     if (std::isinf(single)) return {NumberStatus::Overflow, 0};
     return {NumberStatus::Ok, single};

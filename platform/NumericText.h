@@ -17,17 +17,21 @@ struct NumberReading {
 };
 
 // Returns the single-precision value of text: blanks, an optional sign, digits, optionally the
-// separator and digits, optionally E with a signed exponent, blanks. Unparsable on anything else
-// and past the extended range; Overflow when the value rounds beyond the single range.
+// separator and digits, optionally E with a signed exponent, blanks. Unparsable on anything else;
+// Overflow when the text has that form and its value rounds beyond the single range, however
+// far: past the extended range too, so a number never reads as 0 for being too large.
 //
 // The value is read exactly, rounded once to the extended format (64-bit significand), then
 // once more to single, as the x87 did: "0,1" gives 0.100000001490116119384765625.
 // A lone separator reads as 0; so does a sign with a separator ("-," is -0). Blanks are spaces
-// only.
+// only. A value too small for single becomes a denormal or 0, with its sign.
 // The exponent takes digits only while its value is below 500, so a longer exponent leaves
-// digits over and the text is unparsable: "1e499" overflows the single range (Overflow),
-// "1e4999" is beyond the extended range (Unparsable), and "1e5000" and "1e-5000" stop at 500
-// with a "0" left over (Unparsable).
+// digits over and the text is unparsable:
+//   "1e499"   Overflow     (past the single range)
+//   "1e4999"  Overflow     (past the extended range as well)
+//   "9" * 5000  Overflow   (5000 nines: the same, by its digits)
+//   "1e-4999" Ok, 0
+//   "1e5000", "1e-5000"  Unparsable  (the exponent stops at 500 with a "0" left over)
 // Of the digits, only the first 12 000 significant ones are read exactly, the rest as one
 // sticky digit: no tie between two extended numbers needs more, so a megabyte of digits costs
 // one scan.

@@ -88,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberRow{"exponent_499_overflows_single", "1e499", ",", Over, 0},
                     NumberRow{"digit_after_500_is_left_over", "1e5000", ",", Bad, 0},
                     NumberRow{"negative_digit_after_500", "1e-5000", ",", Bad, 0},
-                    NumberRow{"4999_overflows_extended", "1e4999", ",", Bad, 0},
+                    NumberRow{"4999_past_extended_overflows", "1e4999", ",", Over, 0},
+                    NumberRow{"negative_4999_overflows", "-1e4999", ",", Over, 0},
                     NumberRow{"4999_underflows_to_zero", "1e-4999", ",", Ok, 0},
                     NumberRow{"below_single_is_zero", "1e-50", ",", Ok, 0},
                     NumberRow{"negative_below_single", "-1e-50", ",", Ok, -0.0f},
@@ -97,13 +98,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     SingleRange, ParseNumberTable,
-    testing::Values(NumberRow{"point_one_nearest_single", "0,1", ",", Ok,
-                              0.100000001490116119384765625f},
-                    NumberRow{"hundred_point_one", "100,1", ",", Ok, 100.09999847412109375f},
-                    NumberRow{"largest_single", "3,4028235e38", ",", Ok, FLT_MAX},
-                    NumberRow{"past_largest_single", "3,40282357e38", ",", Over, 0},
-                    NumberRow{"forty_nines", std::string(40, '9'), ",", Over, 0},
-                    NumberRow{"negative_forty_nines", "-" + std::string(40, '9'), ",", Over, 0}),
+    testing::Values(
+        NumberRow{"point_one_nearest_single", "0,1", ",", Ok, 0.100000001490116119384765625f},
+        NumberRow{"hundred_point_one", "100,1", ",", Ok, 100.09999847412109375f},
+        NumberRow{"largest_single", "3,4028235e38", ",", Ok, FLT_MAX},
+        NumberRow{"past_largest_single", "3,40282357e38", ",", Over, 0},
+        NumberRow{"forty_nines", std::string(40, '9'), ",", Over, 0},
+        NumberRow{"negative_forty_nines", "-" + std::string(40, '9'), ",", Over, 0},
+        NumberRow{"4932_nines_within_extended", std::string(4932, '9'), ",", Over, 0},
+        NumberRow{"5000_nines_past_extended", std::string(5000, '9'), ",", Over, 0},
+        NumberRow{"5000_nines_then_blanks", std::string(5000, '9') + "  ", ",", Over, 0},
+        NumberRow{"5000_nines_then_letter", std::string(5000, '9') + "x", ",", Bad, 0}),
     NumberRowName);
 
 // 1 + 2^-24 + 2^-64 lies exactly halfway between two extended values, which round to either
@@ -119,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1.00000011920928955078125f},
         NumberRow{"long_leading_zeros", "0," + std::string(100000, '0') + "1e400", ",", Ok, 0},
         NumberRow{"long_integer_digits", "1" + std::string(30, '0'), ",", Ok, 1e30f},
-        NumberRow{"megabyte_of_digits", std::string(1 << 20, '7'), ",", Bad, 0}),
+        NumberRow{"megabyte_of_digits", std::string(1 << 20, '7'), ",", Over, 0}),
     NumberRowName);
 
 struct IntegerRow {
