@@ -10,7 +10,8 @@ start_xvfb() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$dir/xvfb.log" 2>&1 &
   xvfb_pid=$!
   exec 3>&-
-  for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.05; done
+  # Generous waits: a busy machine may take many seconds to start either.
+  for _ in $(seq 1200); do [ -s "$dir/display" ] && break; sleep 0.05; done
   if [ ! -s "$dir/display" ]; then
     echo "Xvfb did not start:" >&2
     cat "$dir/xvfb.log" >&2
@@ -23,7 +24,7 @@ start_xvfb() {
 # screen. The caller's process group stops it with the X server.
 start_openbox() {
   openbox --sm-disable >"$VELLORIN_SANDBOX/openbox.log" 2>&1 &
-  for _ in $(seq 100); do
+  for _ in $(seq 1200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     sleep 0.05
   done

@@ -24,6 +24,7 @@ fail() {
   exit 1
 }
 . "$here/window_waits.sh"
+. "$here/selection.sh"
 press() {
   xdotool key "$@"
 }
@@ -34,7 +35,7 @@ holds() {
 # paste DIGITS: pastes DIGITS sevens into field A through its menu's "В&ставить".
 paste() {
   head -c "$1" /dev/zero | tr '\0' 7 >"$VELLORIN_SANDBOX/digits.txt"
-  xclip -selection clipboard -t UTF8_STRING -i "$VELLORIN_SANDBOX/digits.txt"
+  offer_file clipboard "$VELLORIN_SANDBOX/digits.txt"
   # The menu's "В&ставить".
   context_menu press Cyrillic_es
 }

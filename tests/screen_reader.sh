@@ -81,9 +81,10 @@ heard_whole() {
     END { exit !found }'
 }
 . "$here/window_waits.sh"
+. "$here/selection.sh"
 # clipboard FILE: puts the text of FILE on the clipboard, as if copied in another program.
 clipboard() {
-  xclip -selection clipboard -t UTF8_STRING -i "$1"
+  offer_file clipboard "$1"
 }
 # paste: pastes the clipboard into the focused field through its context menu's "В&ставить".
 paste() {
@@ -136,14 +137,16 @@ hear "A, действительная часть текст"
 hear "уведомление Результат: 5,0000 e^ j 53,1301"
 
 # The decimals box speaks its caret moves on every visit: Qt reported its focus on the box
-# alone, and from the second visit on Orca took its text for unfocused and said nothing.
+# alone, and from the second visit on Orca took its text for unfocused and said nothing. A count
+# typed into it converts and keeps the keyboard there.
 press shift+Tab
 hear "Количество знаков после запятой редактируемое поле со списком"
 press Home
 hear -x "4"
 press 5
-hear "A, действительная часть текст"
 hear "уведомление Результат: 5,000000000000000000 e^ j 53,13010235415598"
+press Tab
+hear "A, действительная часть текст"
 press shift+Tab
 hear "Количество знаков после запятой редактируемое поле со списком"
 press Home
@@ -161,8 +164,9 @@ hear -x "5"
 press Right
 hear -x "x"
 press ctrl+a 4
-hear "A, действительная часть текст"
 hear "уведомление Результат: 5,0000 e^ j 53,1301"
+press Tab
+hear "A, действительная часть текст"
 
 press Escape
 hear "уведомление Поля очищены"
