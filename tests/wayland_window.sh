@@ -21,9 +21,9 @@ fail() {
 
 weston --backend=x11-backend.so --use-pixman --no-config --socket=vellorin-weston \
   --width=1024 --height=700 --log="$work/weston.log" >/dev/null 2>&1 &
-for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/vellorin-weston" ] && break; sleep 0.05; done
+for _ in $(seq 1200); do [ -S "$XDG_RUNTIME_DIR/vellorin-weston" ] && break; sleep 0.05; done
 [ -S "$XDG_RUNTIME_DIR/vellorin-weston" ] || { cat "$work/weston.log"; exit 1; }
-compositor=$(timeout 20 xdotool search --sync --class weston | head -1)
+compositor=$(timeout 60 xdotool search --sync --class weston | head -1)
 
 LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=vellorin-weston \
   WAYLAND_DEBUG=client "$program" >"$log" 2>&1 &
@@ -42,16 +42,28 @@ alive() {
 }
 for _ in $(seq 600); do [ -n "$(last_geometry)" ] && break; sleep 0.1; done
 [ -n "$(last_geometry)" ] || fail "no window"
-sleep 1 # the window settles (activation)
+# The window is active once the compositor gives it the keyboard.
+has_keyboard() { grep -q 'wl_keyboard@[0-9]*\.enter(' "$log"; }
+for _ in $(seq 600); do has_keyboard && break; sleep 0.1; done
+has_keyboard || fail "the window never got the keyboard"
 size=$(last_geometry)
 
-press() { # KEY what: presses a compositor key and waits for the window to be back as it was
-  local before
+# press KEY: presses a compositor key and waits for the window to be back as it was. Weston's X11
+# back end now and then drops a key that comes just as its window takes the X focus: the key is
+# pressed again while the compositor has not answered, every 10 s. Each of these keys toggles a
+# state the window leaves at once, so a second press that does arrive changes nothing checked.
+press() {
+  local before until=$((SECONDS + 90)) again=0
   before=$(configures)
-  xdotool windowfocus --sync "$compositor" key --clearmodifiers "$1"
   asked() { sizes_asked | tail -n +$((before + 1)) | grep -qv '^0, 0$'; }
-  for _ in $(seq 300); do asked && break; sleep 0.1; done
-  asked || fail "the compositor did not answer $1 with a size of its own"
+  until asked; do
+    [ "$SECONDS" -lt "$until" ] || fail "the compositor did not answer $1 with a size of its own"
+    if [ "$SECONDS" -ge "$again" ]; then
+      xdotool windowfocus --sync "$compositor" key --clearmodifiers "$1"
+      again=$((SECONDS + 10))
+    fi
+    sleep 0.1
+  done
   # Typing makes the window draw again, so a window in the wrong state shows it to the
   # compositor.
   for _ in $(seq 150); do
