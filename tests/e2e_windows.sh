@@ -4,8 +4,11 @@
 # Drives the Windows program under Wine as a user would: on a private X server, in private Wine
 # prefixes, typed into with xdotool, its state read from outside by the probe (texts, focus,
 # error boxes, MSAA names, geometry). The Russian prefix walks the main road, the keystroke
-# filter, the decimals box and both error boxes, then runs again at 200 %; an English prefix
+# filter, the decimals box (a count typed or stepped into it keeps the keyboard there) and both
+# error boxes (5000 pasted nines among them), then runs again at 200 %; an English prefix
 # checks the decimal point. Screenshots of the window at 100 % and 200 % are left in WORKDIR.
+# Every step waits for what it needs (the probe's reading, a window, a selection's owner),
+# never for a time: the machine may be busy.
 # Usage: tests/e2e_windows.sh PROGRAM.exe PROBE.exe WORKDIR VERSION DESCRIPTION
 #        VELLORIN_WINE_PREFIXES: the folder of the prefixes (default: the sandbox); the installer's
 #        test names the one it installed the program in.
@@ -21,6 +24,7 @@ description=$5
 if [ -n "${VELLORIN_E2E_TRACE:-}" ]; then set -x; fi
 work=$VELLORIN_SANDBOX
 . "$(dirname "$0")/../scripts/wine-prefix.sh"
+. "$(dirname "$0")/selection.sh"
 prefixes=()
 app_pid=
 # The error boxes' title: the program's file name cut at its first ".", all but the first
@@ -64,14 +68,17 @@ start_program() {
   wine "$program" >"$work/program.log" 2>&1 &
   app_pid=$!
   wait_for Focus NumEdit1
-  xwindow=$(shown_window 20 '^Vellorin 3$')
+  xwindow=$(shown_window 60 '^Vellorin 3$')
   xdotool windowfocus --sync "$xwindow"
 }
 
 stop_program() {
+  local until=$((SECONDS + 90))
   xdotool windowfocus --sync "$xwindow" key --delay 40 alt+F4 || true
-  for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$app_pid" 2>/dev/null; then fail "Alt+F4 did not close the window"; fi
+  while kill -0 "$app_pid" 2>/dev/null; do
+    [ "$SECONDS" -lt "$until" ] || fail "Alt+F4 did not close the window"
+    sleep 0.2
+  done
   app_pid=
 }
 
@@ -81,15 +88,16 @@ value() {
     awk -F'\t' -v k="$1" '$1 == k {print $2}'
 }
 
-# wait_for KEY VALUE [COMMAND]: polls the probe until KEY reads VALUE (at most 30 s).
+# wait_for KEY VALUE [COMMAND]: polls the probe until KEY reads VALUE (at most 90 s: each
+# reading starts a Wine process, slow on a busy machine).
 wait_for() {
-  local now=
-  for _ in $(seq 60); do
+  local now= until=$((SECONDS + 90))
+  while :; do
     now=$(value "$1" "${3:-dump}")
     [ "$now" = "$2" ] && return 0
-    sleep 0.5
+    [ "$SECONDS" -lt "$until" ] || fail "$1 is '${now:0:80}', expected '${2:0:80}'"
+    sleep 0.3
   done
-  fail "$1 is '$now', expected '$2'"
 }
 
 keys() { xdotool key --delay 40 "$@"; }
@@ -271,34 +279,44 @@ wait_for Focus NumEdit1
 keys shift+Tab shift+Tab Escape
 wait_for Focus Button1
 [ "$(value Edit3)" = '1,7321 +j 1,0000' ] || fail "Esc on the button changed the result"
+offer clipboard '(not copied yet)'
 keys shift+Tab ctrl+c
 wait_for Focus Edit3
-copied=$(timeout 5 xclip -o -selection clipboard)
-[ "$copied" = '1,7321 +j 1,0000' ] || fail "Ctrl+C in the result line copied '$copied'"
+wait_selection clipboard '1,7321 +j 1,0000'
 keys Tab Tab Tab
 wait_for Focus NumEdit1
 
-# The decimals box: a count chosen from the list with the arrow keys converts with that count
-# (the combo box copies the item into its text only after telling the window), and so does a
-# typed count.
+# The decimals box: a count stepped to with the arrow keys of the closed box converts with that
+# count (the combo box copies the item into its text only after telling the window), and so
+# does a typed count; either way the keyboard stays in the box, so that a count of two digits,
+# 1 then 0, is typed whole and field A keeps its 2.
 keys shift+Tab
 wait_for Focus ComboBox1
 keys Up
 wait_for Edit3 '1,732 +j 1,000'
 wait_for ComboBox1 3
-wait_for Focus NumEdit1
-keys shift+Tab 6
+wait_for Focus ComboBox1
+keys Up
+wait_for Edit3 '1,73 +j 1,00'
+wait_for ComboBox1 2
+wait_for Focus ComboBox1
+keys ctrl+a 1 0
+wait_for Edit3 '1,7320508076 +j 1,0000000000'
+wait_for ComboBox1 10
+wait_for Focus ComboBox1
+wait_for NumEdit1 2
+keys ctrl+a 6
 wait_for Edit3 '1,732051 +j 1,000000'
-wait_for Focus NumEdit1
+wait_for Focus ComboBox1
 
 # Error box 1: a decimals count that is not an integer; the result stays, and after OK the
 # keyboard is back in the decimals box.
-keys shift+Tab x
+keys Tab shift+Tab x
 wait_for MessageBox.Title "$title"
 [ "$(value MessageBox.Text)" = '"x" — не целое число.' ] ||
   fail "error box text: '$(value MessageBox.Text)'"
 [ "$(value Edit3)" = '1,732051 +j 1,000000' ] || fail "the result changed under the error box"
-box=$(shown_window 30 "^$title\$")
+box=$(shown_window 60 "^$title\$")
 xdotool windowfocus --sync "$box" key --delay 40 Return
 wait_for MessageBox.Title '(none)'
 wait_for Focus ComboBox1
@@ -308,33 +326,33 @@ wait_for Edit3 '1,7321 +j 1,0000'
 # A count of any length is taken whole, however narrow the box: one past the largest integer,
 # pasted, is refused with the error box and stays; typing goes on past the box's width, each
 # digit into the box; the largest integer converts (the fixed format then shows 18 decimals).
-printf 2147483648 | timeout 5 xclip -selection clipboard
-keys shift+Tab ctrl+a shift+Insert
+offer clipboard 2147483648
+keys ctrl+a shift+Insert
 for count in 2147483648 21474836480 214748364800; do
   wait_for MessageBox.Text "\"$count\" — не целое число."
   wait_for ComboBox1 "$count"
   [ "$(value Edit3)" = '1,7321 +j 1,0000' ] || fail "the result changed under the error box"
-  box=$(shown_window 30 "^$title\$")
+  box=$(shown_window 60 "^$title\$")
   xdotool windowfocus --sync "$box" key --delay 40 Return
   wait_for MessageBox.Title '(none)'
   wait_for Focus ComboBox1
   keys End 0
 done
 wait_for MessageBox.Text '"2147483648000" — не целое число.'
-box=$(shown_window 30 "^$title\$")
+box=$(shown_window 60 "^$title\$")
 xdotool windowfocus --sync "$box" key --delay 40 Return
 wait_for Focus ComboBox1
-printf 2147483647 | timeout 5 xclip -selection clipboard
+offer clipboard 2147483647
 keys ctrl+a shift+Insert
 wait_for Edit3 '1,732050807568877000 +j 1,000000000000000000'
 wait_for ComboBox1 2147483647
-wait_for Focus NumEdit1
+wait_for Focus ComboBox1
 
 # In the open list the arrow keys move the highlight, Enter chooses and converts; Esc leaves the
 # count as it was.
-keys shift+Tab ctrl+a 4
+keys ctrl+a 4
 wait_for Edit3 '1,7321 +j 1,0000'
-keys shift+Tab alt+Down
+keys alt+Down
 wait_for ComboBox1.dropped 1
 keys Up Up
 wait_for ComboBox1 2
@@ -356,24 +374,39 @@ keys ctrl+a 4
 wait_for Edit3 '1,7321 +j 1,0000'
 
 # Error box 2: forty 9s overflow single precision; after OK the keyboard is back in field B.
-keys Escape
+keys Tab Escape
 type_text 9999999999999999999999999999999999999999
 keys Return 1 Return
 wait_for MessageBox.Title "$title"
 expected='Число "9999999999999999999999999999999999999999" не умещается в диапазон одинарной точности.'
 [ "$(value MessageBox.Text)" = "$expected" ] || fail "error box text: '$(value MessageBox.Text)'"
-box=$(shown_window 30 "^$title\$")
+box=$(shown_window 60 "^$title\$")
 xdotool windowfocus --sync "$box" key --delay 40 Return
 wait_for MessageBox.Title '(none)'
 wait_for Focus NumEdit2
 wait_for Edit3 ''
 wait_for NumEdit1 9999999999999999999999999999999999999999
 
+# 5000 nines pasted into field A lie past every range: the same error box, the text quoted short,
+# never a 0; the field keeps the nines.
+nines=$(printf '9%.0s' $(seq 5000))
+offer clipboard "$nines"
+keys Escape shift+Insert
+wait_for NumEdit1 "$nines"
+keys Return 1 Return
+wait_for MessageBox.Text "Число \"${nines:0:40}…\" не умещается в диапазон одинарной точности."
+box=$(shown_window 60 "^$title\$")
+xdotool windowfocus --sync "$box" key --delay 40 Return
+wait_for MessageBox.Title '(none)'
+wait_for Focus NumEdit2
+wait_for Edit3 ''
+wait_for NumEdit1 "$nines"
+
 # The keystroke filter: letters, a second minus, a second comma, "." and the Ctrl keys are
 # refused (Ctrl+V pastes nothing, Ctrl+A selects nothing); the keypad's decimal key types the
 # comma; Shift+Insert pastes unfiltered.
 keys Escape
-printf 999 | timeout 5 xclip -selection clipboard
+offer clipboard 999
 keys minus 1 ctrl+v ctrl+a 7 x minus period comma 5 comma KP_Decimal 2
 wait_for NumEdit1 '-17,52'
 keys Escape KP_Decimal 5
@@ -383,7 +416,7 @@ wait_for NumEdit1 ',5999'
 # A paste keeps its first line, whatever ends it.
 for pasted in $'12\n34' $'12\r\n34' $'12\r34'; do
   keys Escape
-  printf %s "$pasted" | timeout 5 xclip -selection clipboard
+  offer clipboard "$pasted"
   keys shift+Insert
   wait_for NumEdit1 12
 done
@@ -425,8 +458,9 @@ wait_for Edit3 '1.4991 +j 0.0523'
 stop_program
 
 stop_wine
+stop_offering
 prefixes=()
-sleep 0.5
+for _ in $(seq 100); do pgrep -f "$work" >/dev/null || break; sleep 0.3; done
 if pgrep -a -f "$work" >/dev/null; then
   pgrep -a -f "$work"
   echo "e2e_windows: processes of the test's prefixes still run"

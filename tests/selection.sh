@@ -39,3 +39,7 @@ wait_selection() {
     sleep 0.2
   done
 }
+# stop_offering: ends the background xclip processes that serve what was offered.
+stop_offering() {
+  pkill -f "^xclip -selection [a-z]* -t UTF8_STRING -i $VELLORIN_SANDBOX/" 2>/dev/null || true
+}
