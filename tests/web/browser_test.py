@@ -322,7 +322,15 @@ def walk_russian(page):
     page.chord(Keys.CONTROL, "a")
     page.type("2")
     check("a typed decimals count converts", page.value("Edit3"), "1,73 +j 1,00")
-    check("after a typed count the keyboard is in field A", page.focused(), "NumEdit1")
+    check("after a typed count the keyboard stays in the box", page.focused(), "ComboBox1")
+    page.chord(Keys.CONTROL, "a")
+    page.type("1", "0")
+    check("a count of two digits is typed whole and converts",
+          [page.value("ComboBox1"), page.value("Edit3")], ["10", "1,7320508076 +j 1,0000000000"])
+    check("no digit of the count reaches field A", page.value("NumEdit1"), "2")
+    check("the keyboard is still in the box", page.focused(), "ComboBox1")
+    page.chord(Keys.CONTROL, "a")
+    page.type("2")
     page.click("ComboBox1")
     page.chord(Keys.ALT, Keys.ARROW_DOWN)
     check("Alt+Down opens the list", page.js(
@@ -339,6 +347,12 @@ def walk_russian(page):
     page.type(Keys.ARROW_UP)
     check("an arrow in the closed box steps the count and converts",
           [page.value("ComboBox1"), page.value("Edit3")], ["5", "1,73205 +j 1,00000"])
+    check("after an arrow in the closed box the keyboard stays there", page.focused(),
+          "ComboBox1")
+    page.type(Keys.ARROW_UP)
+    check("a second arrow steps on in the box",
+          [page.value("ComboBox1"), page.value("Edit3"), page.value("NumEdit1")],
+          ["4", "1,7321 +j 1,0000", "2"])
 
     walk_error_boxes(page)
     walk_filter(page)
@@ -358,6 +372,9 @@ ERROR_BOXES = [
     ("a number beyond single precision, by the button", "overflow by the button",
      "Число \"" + "9" * 40 + "\" не умещается в диапазон одинарной точности.", Keys.ENTER,
      "Button1"),
+    ("5000 pasted nines, past every range", "nines pasted",
+     "Число \"" + "9" * 40 + "…\" не умещается в диапазон одинарной точности.", Keys.ENTER,
+     "NumEdit2"),
 ]
 
 
@@ -375,6 +392,11 @@ def walk_error_boxes(page):
             page.type("x")
         elif cause == "overflow by Enter":
             page.set_field("NumEdit1", "9" * 40)
+            page.js("NumEdit2.focus()")
+            page.type(Keys.ENTER)
+        elif cause == "nines pasted":
+            page.set_field("NumEdit1", "")
+            page.paste("9" * 5000)
             page.js("NumEdit2.focus()")
             page.type(Keys.ENTER)
         else:
@@ -395,6 +417,8 @@ def walk_error_boxes(page):
         check(f"after the error box for {what} the keyboard is back in {back_to}",
               page.focused(), back_to)
         check(f"the error box for {what} left the result as it was", page.value("Edit3"), before)
+        if cause == "nines pasted":
+            check("field A keeps the 5000 nines", page.value("NumEdit1"), "9" * 5000)
     page.set_field("NumEdit1", "")
     page.click("ComboBox1")
     page.chord(Keys.CONTROL, "a")
