@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by scripts that need an X server of their own.
+# Sourced by scripts that need an X server of their own, or look at its windows.
 # start_xvfb DIR: starts a private Xvfb, writing its display number under DIR; sets xvfb_pid and
 # exports DISPLAY. The caller stops it (kill "$xvfb_pid"). The server never resets: by default
 # it does whenever its last client leaves, and a client that connects during the reset (a window
@@ -31,4 +31,23 @@ start_openbox() {
   echo "openbox did not start:" >&2
   cat "$VELLORIN_SANDBOX/openbox.log" >&2
   return 1
+}
+
+# window_shown NAME: whether an X window whose name matches NAME is shown now. A search that
+# fails on a window that a program destroys meanwhile (BadWindow: a closing box, a passing window
+# of Wine) tells nothing, and is made again.
+window_shown() {
+  local found errors
+  for _ in $(seq 20); do
+    errors=$(mktemp)
+    found=$(xdotool search --onlyvisible --name "$1" 2>"$errors" | head -1) || true
+    if ! grep -q 'X Error' "$errors"; then
+      rm -f "$errors"
+      [ -n "$found" ]
+      return
+    fi
+    rm -f "$errors"
+    sleep 0.1
+  done
+  return 0 # never a clean answer: taken as still shown
 }

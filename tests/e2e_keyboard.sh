@@ -30,10 +30,8 @@ fail() {
 }
 . "$here/window_waits.sh"
 . "$here/selection.sh"
-if [ "$mode" = openbox ]; then
-  . "$(dirname "$0")/../scripts/xvfb.sh"
-  start_openbox
-fi
+. "$here/../scripts/xvfb.sh"
+if [ "$mode" = openbox ]; then start_openbox; fi
 
 # Options Qt would act on: a mirrored layout, another title, an invisible platform.
 LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb "$program" -reverse -qwindowtitle Hacked \
@@ -124,7 +122,7 @@ field_holds 12
 step Return 0 Return
 check '12,0000 e^ j 0,0000'
 # Waits for the error box (titled with the program's name), presses OK and waits for it to go.
-error_box() { xdotool search --onlyvisible --name '^vellorin3$' >/dev/null 2>&1; }
+error_box() { window_shown '^vellorin3$'; }
 no_error_box() { ! error_box; }
 close_error_box() {
   wait_for "saw the error box" error_box

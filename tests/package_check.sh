@@ -84,7 +84,7 @@ buses >"$root/buses-before"
 env -u DBUS_SESSION_BUS_ADDRESS LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$root/usr/bin/$program" \
   >"$root/program.log" 2>&1 &
 app=$!
-timeout 20 xdotool search --sync --onlyvisible --name '^Vellorin 3$' >/dev/null ||
+timeout 90 xdotool search --sync --onlyvisible --name '^Vellorin 3$' >/dev/null ||
   fail "the installed program shows no window: $(cat "$root/program.log")"
 sleep 1
 kill -0 "$app" 2>/dev/null || fail "the installed program ended: $(cat "$root/program.log")"

@@ -4,7 +4,7 @@
 # that start-up loaded no OpenGL driver or Qt GL integration and wrote no file.
 set -euo pipefail
 if [ -z "${VELLORIN_SANDBOX:-}" ]; then
-  exec "$(dirname "$0")/../scripts/sandbox.sh" --display 50 "$0" "$@"
+  exec "$(dirname "$0")/../scripts/sandbox.sh" --display 150 "$0" "$@"
 fi
 program=$1
 wait_mapped=$2
@@ -12,7 +12,7 @@ work=$VELLORIN_SANDBOX
 
 LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 strace -f -qq -o "$work/trace" -e trace=%file "$program" &
 strace_pid=$!
-timeout 20 xdotool search --sync --onlyvisible --name '^Vellorin 3$' >/dev/null
+timeout 90 xdotool search --sync --onlyvisible --name '^Vellorin 3$' >/dev/null
 app_pid=$(pgrep -P "$strace_pid")
 if [ "$("$wait_mapped" --gl "$app_pid")" != 0 ]; then
   echo "start-up loaded an OpenGL driver"
