@@ -29,6 +29,7 @@ if [ -n "${VELLORIN_E2E_TRACE:-}" ]; then set -x; fi
 export VELLORIN_WINE_PREFIXES=$work/wine
 export WINEPREFIX=$VELLORIN_WINE_PREFIXES/ru LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
 . "$here/../scripts/wine-prefix.sh"
+. "$here/../scripts/xvfb.sh"
 folder='C:\Program Files\Vellorin3'
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vellorin3'
 drive=$WINEPREFIX/drive_c
@@ -148,18 +149,23 @@ question='Vellorin 3 сейчас запущена, её нужно закрыт
 
 Нажмите «ОК», чтобы закрыть её и продолжить, или «Отмена», чтобы выйти.'
 interactively() {
-  local caption=$1 page box typed
+  local caption=$1 page box typed before
   shift
   # The uninstaller's caption may end in a space.
   page=$(shown_window 60 "^$caption ?\$") || true
   [ -n "$page" ] || fail "no window '$caption' among: $(windows)"
   caption=$(xdotool getwindowname "$page")
-  for typed in "$@"; do
-    xdotool windowfocus --sync "$page" key --delay 40 "$typed"
-    sleep 0.5
-  done
   # The question's caption is the page's without the space.
   asked() { [ "$(wine "$probe" box "${caption% }" | tr -d '\r' | cut -f2-)" != '(none)' ]; }
+  # Each key waits for the page it was meant for: the next one comes once the page has changed
+  # (or the question is up, which a page may ask before it changes).
+  shows() { wine "$probe" page "$caption" | tr -d '\r' | cut -f2-; }
+  turned() { [ "$(shows)" != "$before" ] || asked; }
+  for typed in "$@"; do
+    before=$(shows)
+    xdotool windowfocus --sync "$page" key --delay 40 "$typed"
+    poll 90 turned || fail "$caption: the page did not change after $typed: $before"
+  done
   poll 60 asked || fail "$caption: no question about the running copy among: $(windows)"
   [ "$(wine "$probe" box "${caption% }" | tr -d '\r' | cut -f2-)" = "$question" ] ||
     fail "$caption asked: $(wine "$probe" box "${caption% }")"
@@ -167,7 +173,7 @@ interactively() {
   xdotool windowfocus --sync "$box" key --delay 40 Return
   poll 30 shortcut_program_ended || fail "$caption: the running copy still runs after «ОК»"
   # The last page's button («Готово», «Закрыть») is enabled once the work is done.
-  finished() { ! xdotool search --onlyvisible --name "^$caption\$" >/dev/null; }
+  finished() { ! window_shown "^$caption\$"; }
   for _ in $(seq 60); do
     xdotool windowfocus --sync "$page" key Return 2>/dev/null || true
     finished && return 0

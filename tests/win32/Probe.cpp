@@ -25,6 +25,8 @@
 //   probe intl            tells the window that the regional settings changed
 //   probe version FILE    the version record of FILE
 //   probe box TITLE       the text of a message box titled TITLE, of any program
+//   probe page TITLE      the texts of the shown controls of the window titled TITLE, of any
+//                         program (a wizard's page)
 // Exits 3 when there is no window.
 
 using namespace vellorin;
@@ -237,6 +239,45 @@ void Box(const wchar_t* title) {
     Line("MessageBox.Text", search.found ? Text(GetDlgItem(search.found, 0xFFFF)) : L"(none)");
 }
 
+// The texts of a window's shown controls, in order, each ended by "|": what a wizard's page
+// shows, so that a page's change can be told.
+BOOL CALLBACK AddShownText(HWND window, LPARAM texts) {
+    if (IsWindowVisible(window)) *reinterpret_cast<std::wstring*>(texts) += Text(window) + L"|";
+    return TRUE;
+}
+
+std::wstring WithoutTrailingBlanks(std::wstring text) {
+    while (!text.empty() && text.back() == L' ')
+        text.pop_back();
+    return text;
+}
+
+struct PageSearch {
+    std::wstring title;
+    HWND found;
+};
+
+BOOL CALLBACK FindPage(HWND window, LPARAM search) {
+    auto* page = reinterpret_cast<PageSearch*>(search);
+    if (IsWindowVisible(window) && WithoutTrailingBlanks(Text(window)) == page->title) {
+        page->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The title is compared without trailing blanks, which a wizard's caption may have.
+void Page(const wchar_t* title) {
+    PageSearch search{WithoutTrailingBlanks(title), nullptr};
+    EnumWindows(FindPage, reinterpret_cast<LPARAM>(&search));
+    std::wstring texts = L"(none)";
+    if (search.found) {
+        texts.clear();
+        EnumChildWindows(search.found, AddShownText, reinterpret_cast<LPARAM>(&texts));
+    }
+    Line("Page", texts);
+}
+
 void Version(const wchar_t* file) {
     DWORD handle = 0;
     const DWORD size = GetFileVersionInfoSizeW(file, &handle);
@@ -279,6 +320,10 @@ int wmain(int argc, wchar_t* argv[]) {
     }
     if (command == L"box" && argc > 2) {
         Box(argv[2]);
+        return 0;
+    }
+    if (command == L"page" && argc > 2) {
+        Page(argv[2]);
         return 0;
     }
     HWND form = FindWindowW(L"TForm1", L"Vellorin 3");
