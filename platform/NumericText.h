@@ -26,12 +26,12 @@ struct NumberReading {
 // A lone separator reads as 0; so does a sign with a separator ("-," is -0). Blanks are spaces
 // only. A value too small for single becomes a denormal or 0, with its sign.
 // The exponent takes digits only while its value is below 500, so a longer exponent leaves
-// digits over and the text is unparsable:
-//   "1e499"   Overflow     (past the single range)
-//   "1e4999"  Overflow     (past the extended range as well)
-//   "9" * 5000  Overflow   (5000 nines: the same, by its digits)
-//   "1e-4999" Ok, 0
-//   "1e5000", "1e-5000"  Unparsable  (the exponent stops at 500 with a "0" left over)
+// digits over and the text is unparsable. At the ends of the range:
+//   "1e499"               Overflow    (past the single range)
+//   "1e4999"              Overflow    (past the extended range as well)
+//   5000 nines            Overflow    (the same, by its digits)
+//   "1e-4999"             Ok, 0       (too small)
+//   "1e5000", "1e-5000"   Unparsable  (the exponent stops at 500, a "0" is left over)
 // Of the digits, only the first 12 000 significant ones are read exactly, the rest as one
 // sticky digit: no tie between two extended numbers needs more, so a megabyte of digits costs
 // one scan.
