@@ -16,6 +16,12 @@ log=$work/app.log
 fail() {
   echo "wayland window: $*"
   grep -v '^\[' "$log" | tail -20
+  echo "--- the program's last window and keyboard events:"
+  grep -E 'xdg_toplevel|xdg_surface@[0-9]*\.configure|wl_keyboard@[0-9]*\.(enter|leave)' "$log" |
+    tail -12
+  if kill -0 "$app" 2>/dev/null; then echo "(the program runs)"; else echo "(the program ended)"; fi
+  echo "--- weston:"
+  tail -15 "$work/weston.log"
   exit 1
 }
 
