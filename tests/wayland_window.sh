@@ -15,13 +15,13 @@ work=$VELLORIN_SANDBOX
 log=$work/app.log
 fail() {
   echo "wayland window: $*"
-  grep -v '^\[' "$log" | tail -20
+  grep -v '^\[' "$log" | tail -20 || true
   echo "--- the program's last window and keyboard events:"
   grep -E 'xdg_toplevel|xdg_surface@[0-9]*\.configure|wl_keyboard@[0-9]*\.(enter|leave)' "$log" |
-    tail -12
+    tail -12 || true
   if kill -0 "$app" 2>/dev/null; then echo "(the program runs)"; else echo "(the program ended)"; fi
   echo "--- weston:"
-  tail -15 "$work/weston.log"
+  tail -15 "$work/weston.log" || true
   exit 1
 }
 
