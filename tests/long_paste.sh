@@ -8,13 +8,17 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # The whole run's limit, below ctest's TIMEOUT for this test.
-budget=280
+budget=420
 if [ -z "${VELLORIN_SANDBOX:-}" ]; then
   exec "$here/../scripts/sandbox.sh" --display "$budget" "$0" "$@"
 fi
 program=$1
-# How long the field may take to answer: generous, for a busy machine or a sanitizer build.
-wait_limit=60 # read by window_waits.sh, as is deadline
+# How long the field may take to answer: generous, for a busy machine, and longer for a
+# sanitizer build, which takes the 2 000 000 characters from the clipboard several times slower
+# (a minute was seen to run out beside two CPU hogs).
+wait_limit=90 # read by window_waits.sh, as is deadline
+# (grep reads all of ldd's output, as in screen_reader.sh.)
+if ldd "$program" | grep -E 'lib(a|ub|t)san' >/dev/null; then wait_limit=180; fi
 deadline=$((SECONDS + budget - 15))
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LANGUAGE=ru QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 

@@ -25,7 +25,9 @@ transcript=$2
 # measured from the text's start.
 wait_limit=90
 digits=200000
-if ldd "$program" | grep -qE 'lib(a|ub|t)san'; then
+# grep reads all of ldd's output: a grep -q would stop at its match, cut ldd off, and under
+# pipefail the sanitizer build would now and then go unseen.
+if ldd "$program" | grep -E 'lib(a|ub|t)san' >/dev/null; then
   wait_limit=150
   digits=20000
 fi

@@ -61,7 +61,9 @@ size=$(last_geometry)
 press() {
   local before until=$((SECONDS + 90)) again=0
   before=$(configures)
-  asked() { sizes_asked | tail -n +$((before + 1)) | grep -qv '^0, 0$'; }
+  # Read whole: a grep -q that stops at its first line would end the pipe early, and under
+  # pipefail a writer cut off reads as no answer.
+  asked() { [ -n "$(sizes_asked | tail -n +$((before + 1)) | grep -v '^0, 0$')" ]; }
   until asked; do
     [ "$SECONDS" -lt "$until" ] || fail "the compositor did not answer $1 with a size of its own"
     if [ "$SECONDS" -ge "$again" ]; then
