@@ -8,9 +8,13 @@
 # has returned: a paste made at once may find the old owner or none. offer waits until the new
 # text is served.
 
+# selection SELECTION: what the selection reads now, or nothing.
+selection() {
+  timeout 20 xclip -o -selection "$1" 2>/dev/null || true
+}
 # serves SELECTION FILE: whether the selection now reads exactly as FILE.
 serves() {
-  timeout 20 xclip -o -selection "$1" 2>/dev/null | cmp -s - "$2"
+  selection "$1" | cmp -s - "$2"
 }
 # offer_file SELECTION FILE: makes FILE's content the selection, and waits until it is served.
 offer_file() {
@@ -25,10 +29,6 @@ offer_file() {
 offer() {
   printf %s "$2" >"$VELLORIN_SANDBOX/offered.txt"
   offer_file "$1" "$VELLORIN_SANDBOX/offered.txt"
-}
-# selection SELECTION: what the selection reads now, or nothing.
-selection() {
-  timeout 20 xclip -o -selection "$1" 2>/dev/null || true
 }
 # wait_selection SELECTION TEXT: waits until the selection reads TEXT (a program took it over
 # with that text, say on Ctrl+C).

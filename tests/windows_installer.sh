@@ -155,8 +155,9 @@ interactively() {
   page=$(shown_window 60 "^$caption ?\$") || true
   [ -n "$page" ] || fail "no window '$caption' among: $(windows)"
   caption=$(xdotool getwindowname "$page")
-  # The question's caption is the page's without the space.
-  asked() { [ "$(wine "$probe" box "${caption% }" | tr -d '\r' | cut -f2-)" != '(none)' ]; }
+  # The question's text; its caption is the page's without the space.
+  question_text() { wine "$probe" box "${caption% }" | tr -d '\r' | cut -f2-; }
+  asked() { [ "$(question_text)" != '(none)' ]; }
   # Each key waits for the page it was meant for: the next one comes once the page has changed
   # (or the question is up, which a page may ask before it changes).
   shows() { wine "$probe" page "$caption" | tr -d '\r' | cut -f2-; }
@@ -167,8 +168,7 @@ interactively() {
     poll 90 turned || fail "$caption: the page did not change after $typed: $before"
   done
   poll 60 asked || fail "$caption: no question about the running copy among: $(windows)"
-  [ "$(wine "$probe" box "${caption% }" | tr -d '\r' | cut -f2-)" = "$question" ] ||
-    fail "$caption asked: $(wine "$probe" box "${caption% }")"
+  [ "$(question_text)" = "$question" ] || fail "$caption asked: $(question_text)"
   box=$(xdotool search --onlyvisible --name "^${caption% } ?\$" | grep -vx "$page" | head -1)
   xdotool windowfocus --sync "$box" key --delay 40 Return
   poll 30 shortcut_program_ended || fail "$caption: the running copy still runs after «ОК»"
