@@ -44,6 +44,8 @@ paste() {
   context_menu press Cyrillic_es
 }
 
+# The menu's «с» on a key of its own before the program reads the keyboard (see the script).
+/usr/bin/python3 "$here/bind_keysyms.py" Cyrillic_es
 "$program" >"$VELLORIN_SANDBOX/program.log" 2>&1 &
 wait_for "saw the window" more_windows_than 0
 wait_for "read field A" holds 0

@@ -101,6 +101,8 @@ press() {
 start_openbox
 hear "Чтение с экрана включено"
 echo "## (the program starts)" >>"$transcript"
+# The menu's «с» on a key of its own before the program reads the keyboard (see the script).
+/usr/bin/python3 "$here/bind_keysyms.py" Cyrillic_es
 "$program" >"$VELLORIN_SANDBOX/program.log" 2>&1 &
 hear "Vellorin 3 рамка"
 hear "A, модуль текст"
