@@ -21,6 +21,13 @@ std::string_view PastedText(std::string_view pasted) {
     return pasted.substr(0, pasted.find_first_of("\r\n"));
 }
 
+bool EditFits(std::size_t length, std::size_t replaced, std::size_t inserted) {
+    if (replaced > length) return false;
+    if (inserted <= replaced) return true; // shortens or keeps the length: always fits
+    const std::size_t kept = length - replaced;
+    return kept <= MaxFieldLength && inserted <= MaxFieldLength - kept;
+}
+
 FieldNumber ReadFieldNumber(std::string_view text, std::string_view separator) {
     const NumberReading reading = ParseNumber(text, separator);
     switch (reading.status) {

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace vellorin {
@@ -24,6 +25,20 @@ bool AcceptsCharacter(std::string_view text, std::string_view typed, std::string
 // A value copied from a spreadsheet cell or a line of a text file comes with its line break; a
 // paste of several lines keeps the first, as a single-line field of the system would.
 std::string_view PastedText(std::string_view pasted);
+
+// The longest text a number field holds, in UTF-16 code units (each front end's own count of a
+// field's text: Qt's QString, the Windows EDIT, the browser's input): far above any number typed
+// or pasted in use, so that a pasted 200 000 digits is read whole. A field that held millions of
+// characters took a second or more for each key and each paint, in every toolkit tried.
+constexpr std::size_t MaxFieldLength = 250000;
+
+// Returns whether an edit that puts `inserted` code units in place of `replaced` ones of a field
+// holding `length` keeps it within MaxFieldLength, or does not lengthen it. An edit that does
+// neither is refused whole (the field keeps its text, the edit is not cut to fit), so that no
+// number is cut short into another:
+//   (0, 0, 250 000) -> yes;  (0, 0, 250 001) -> no;  (250 000, 0, 1) -> no;
+//   (250 000, 1, 1) -> yes (a digit typed over a selected one);  (12, 12, 250 000) -> yes.
+bool EditFits(std::size_t length, std::size_t replaced, std::size_t inserted);
 
 // What reading a field's number did.
 struct FieldNumber {

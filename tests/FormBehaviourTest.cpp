@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -282,6 +283,23 @@ TEST(FieldPaste, ASeveralLinePasteKeepsItsFirstLine) {
                   "3"}};
     for (const Case& c : cases)
         EXPECT_EQ(PastedText(c.pasted), c.kept) << c.pasted;
+}
+
+// An edit past the longest text is refused whole, never cut to fit, and one that does not lengthen
+// the text always goes in; sizes near the limit and near the size type's own end.
+TEST(FieldLength, AnEditPastTheLimitIsRefusedWhole) {
+    constexpr std::size_t max = MaxFieldLength, huge = std::numeric_limits<std::size_t>::max();
+    struct Case {
+        std::size_t length, replaced, inserted;
+        bool fits;
+    } cases[] = {{0, 0, 250000, true},  {0, 0, 250001, false},  {250000, 0, 0, true},
+                 {250000, 0, 1, false}, {250000, 1, 1, true},   {12, 12, 250000, true},
+                 {12, 2, 249990, true}, {12, 2, 249991, false}, {0, 0, huge, false},
+                 {max + 5, 1, 0, true}, {max + 5, 0, 1, false}, {max, max, max, true},
+                 {3, 4, 0, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(EditFits(c.length, c.replaced, c.inserted), c.fits)
+            << c.length << " " << c.replaced << " " << c.inserted;
 }
 
 TEST(FieldReading, TextsThatAreNotNumbersClearTheField) {

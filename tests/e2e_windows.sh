@@ -5,7 +5,7 @@
 # prefixes, typed into with xdotool, its state read from outside by the probe (texts, focus,
 # error boxes, MSAA names, geometry). The Russian prefix walks the main road, the keystroke
 # filter, the decimals box (a count typed or stepped into it keeps the keyboard there) and both
-# error boxes (5000 pasted nines among them), then runs again at 200 %; an English prefix
+# error boxes (5000 pasted nines among them) and the longest paste, then runs again at 200 %; an English prefix
 # checks the decimal point. Screenshots of the window at 100 % and 200 % are left in WORKDIR.
 # Every step waits for what it needs (the probe's reading, a window, a selection's owner),
 # never for a time: the machine may be busy.
@@ -401,6 +401,13 @@ wait_for MessageBox.Title '(none)'
 wait_for Focus NumEdit2
 wait_for Edit3 ''
 wait_for NumEdit1 "$nines"
+
+# A paste past the longest text a field holds is refused whole, never cut to another number: the
+# key typed after it lands next to the 12. (One of that length is not tried here: Wine's EDIT
+# takes most of a minute to draw it.)
+offer clipboard "$(printf '7%.0s' $(seq 250001))"
+keys Escape 1 2 shift+Insert 3
+wait_for NumEdit1 123
 
 # The keystroke filter: letters, a second minus, a second comma, "." and the Ctrl keys are
 # refused (Ctrl+V pastes nothing, Ctrl+A selects nothing); the keypad's decimal key types the

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "behaviour/Keys.h"
+#include "behaviour/NumberField.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -16,13 +17,10 @@ class TNumEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    // The longest text the field holds, in UTF-16 units: far above any number typed or pasted
-    // in use, so that a pasted 200 000 digits is read whole. Qt 6.4's line edit measures its
-    // whole text at every paint, and it paints at every key and twice a second while the caret
-    // blinks: at 2 000 000 characters each paint took over a second, and the program never came
-    // to rest. A paste or a key that would make the text longer is refused whole: the field
-    // keeps its text, and no number is cut short into another.
-    static constexpr int MaxLength = 250000;
+    // The longest text the field holds (MaxFieldLength). Qt 6.4's line edit measures its whole
+    // text at every paint, and it paints at every key and twice a second while the caret blinks:
+    // at 2 000 000 characters each paint took over a second, and the program never came to rest.
+    static constexpr int MaxLength = static_cast<int>(MaxFieldLength);
 
     explicit TNumEdit(QWidget* parent = nullptr);
 

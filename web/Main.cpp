@@ -63,6 +63,12 @@ bool NumEditAccepts(int field, const std::string& typed) {
     return form1->NumEdit(field).Accepts(typed);
 }
 
+// Returns whether an edit of a field keeps it within its longest text (lengths in UTF-16 units).
+bool EditFitsField(double length, double replaced, double inserted) {
+    return EditFits(static_cast<std::size_t>(length), static_cast<std::size_t>(replaced),
+                    static_cast<std::size_t>(inserted));
+}
+
 std::string Pasted(const std::string& pasted) {
     return std::string(PastedText(pasted));
 }
@@ -80,4 +86,5 @@ EMSCRIPTEN_BINDINGS(vellorin3) {
     emscripten::function("numEditKeyDown", &NumEditKeyDown);
     emscripten::function("numEditAccepts", &NumEditAccepts);
     emscripten::function("pastedText", &Pasted);
+    emscripten::function("editFits", &EditFitsField);
 }

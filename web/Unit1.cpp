@@ -3,12 +3,14 @@
 #include "web/Unit1.h"
 
 #include "behaviour/ErrorText.h"
+#include "behaviour/NumberField.h"
 #include "web/Dom.h"
 #include "web/FormulaPicture.h"
 
 #include <emscripten/val.h>
 
 #include <iterator>
+#include <string>
 
 namespace vellorin {
 
@@ -34,6 +36,9 @@ TForm1::TForm1(ConversionState& state, std::string_view programPath)
 
 void TForm1::CreateComponents() {
     val::global("document").set("title", std::string(texts::Caption));
+    // Typing stops at the longest text; the page's paste refuses a longer one whole.
+    for (const std::string_view field : {"NumEdit1", "NumEdit2"})
+        SetAttribute(field, "maxlength", std::to_string(MaxFieldLength));
     SetContent("Label1", texts::LabelA);
     SetContent("Label2", texts::LabelB);
     SetContent("RadioGroup1Caption", texts::Direction);

@@ -46,8 +46,8 @@ TNumEdit::TNumEdit(HWND parent, int id, KeyDownHandler keyDown)
                             0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                             GetModuleHandleW(nullptr), nullptr)),
       keyDown_(std::move(keyDown)) {
-    // No length limit: a long pasted text is read whole rather than cut to another number.
-    SendMessageW(hwnd_, EM_SETLIMITTEXT, 0, 0);
+    // Typing stops at the longest text; a paste past it is refused whole (Paste).
+    SendMessageW(hwnd_, EM_SETLIMITTEXT, MaxFieldLength, 0);
     // Composed input would bypass the keystroke filter.
     ImmAssociateContextEx(hwnd_, nullptr, 0);
     SetWindowSubclass(hwnd_, SubclassProc, SubclassId, reinterpret_cast<DWORD_PTR>(this));
@@ -136,9 +136,16 @@ bool TNumEdit::FilterCharacter(wchar_t typed) {
 void TNumEdit::Paste() {
     std::wstring clipboard;
     if (!ClipboardText(hwnd_, clipboard)) return;
+    const std::wstring pasted = Wide(PastedText(Utf8(clipboard)));
+    DWORD start = 0, end = 0;
+    SendMessageW(hwnd_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    // The EDIT would keep the start of a paste past its limit: another number.
+    if (!EditFits(static_cast<std::size_t>(GetWindowTextLengthW(hwnd_)), end - start,
+                  pasted.size()))
+        return;
     // As the EDIT's own paste: the selection replaced, undoable, the caret after it.
-    SendMessageW(hwnd_, EM_REPLACESEL, TRUE,
-                 reinterpret_cast<LPARAM>(Wide(PastedText(Utf8(clipboard))).c_str()));
+    SendMessageW(hwnd_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted.c_str()));
 }
 
 } // namespace vellorin
