@@ -35,12 +35,26 @@ Q_DECLARE_METATYPE(QAccessible::TextBoundaryType)
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool SanitizerBuild = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool SanitizerBuild = true;
+#else
+constexpr bool SanitizerBuild = false;
+#endif
+#else
+constexpr bool SanitizerBuild = false;
+#endif
+
 // Ends the process with a failure when a query does not return in time: a query that never
-// returns must fail the suite, not hang it.
+// returns must fail the suite, not hang it. The limit is for a plain build; a sanitizer build,
+// several times slower, and on a busy machine, gets four times as long (half a minute was seen
+// to run out there on calls that take a second or two).
 class Watchdog {
 public:
-    explicit Watchdog(std::chrono::seconds limit)
-        : thread_([this, limit] {
+    explicit Watchdog(std::chrono::seconds plainLimit)
+        : thread_([this, limit = SanitizerBuild ? 4 * plainLimit : plainLimit] {
               std::unique_lock lock(mutex_);
               if (!done_.wait_for(lock, limit, [this] { return finished_; })) {
                   std::fprintf(stderr, "FAIL: no answer within %lld s to %s\n",
@@ -543,6 +557,8 @@ void AccessibilityTest::characterBoxesOneCallAtATime() {
     for (int i = 0; i < Window; ++i)
         boxes.push_back(iface->characterRect(n - 1 - i));
 
+    // A box that laid the text out again took milliseconds: minutes for these calls. Correct
+    // boxes take a second or two.
     Watchdog watchdog(std::chrono::seconds(30));
     watchdog.Asking(std::to_string(Calls) + " character boxes, an event before each");
     for (int i = 0; i < Calls; ++i) {
