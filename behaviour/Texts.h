@@ -59,6 +59,21 @@ inline constexpr FieldNames FieldNamesByDirection[] = {
     {"A, действительная часть", "Действительная часть числа в алгебраической форме",
      "B, мнимая часть", "Мнимая часть; Enter переводит в показательную форму"}};
 
+// What the page says where the program cannot start (the web edition). The page holds these
+// before any program runs, so they are written without a semicolon, a quote or markup (the
+// build copies them into it).
+inline constexpr std::string_view WebNoScript =
+    "Vellorin 3 работает на JavaScript, а он в этом браузере выключен. Включите JavaScript для "
+    "этой страницы в настройках браузера и обновите её.";
+inline constexpr std::string_view WebNoWebAssembly =
+    "Этот браузер не выполняет WebAssembly, без которого Vellorin 3 не работает. Откройте "
+    "страницу в свежей версии Chrome, Firefox, Safari или Edge.";
+inline constexpr std::string_view WebLoadFailed =
+    "Vellorin 3 не загрузился. Проверьте соединение и обновите страницу.";
+inline constexpr std::string_view WebFromDisk =
+    "Браузер не даёт странице, открытой с диска, загрузить программу. Откройте из той же папки "
+    "файл vellorin3.html: в нём вся программа, и он работает с диска.";
+
 } // namespace texts
 
 } // namespace vellorin

@@ -138,9 +138,12 @@ def load(url):
 
 
 def gzipped(root):
+    """The files a visit downloads, compressed: all but the page of one file, a download."""
     total = 0
     for folder, _, files in os.walk(root):
         for name in files:
+            if name == "vellorin3.html":
+                continue
             with open(os.path.join(folder, name), "rb") as f:
                 total += len(gzip.compress(f.read(), 9))
     return total

@@ -26,15 +26,27 @@
     focusBeforeErrorBox = null;
   });
 
-  // The decimal separator of the browser's language.
+  // The decimal separator of the browser's language. A tag the browser cannot format is passed
+  // over (WebKitGTK under the C locale reports 'C'); with none left, the browser's own default.
   function readSeparator() {
-    const parts = new Intl.NumberFormat(navigator.languages).formatToParts(1.5);
+    const formattable = (tag) => {
+      try {
+        return Intl.NumberFormat.supportedLocalesOf(tag).length > 0;
+      } catch {
+        return false;
+      }
+    };
+    const tags = (navigator.languages ?? []).filter(formattable);
+    const parts = new Intl.NumberFormat(tags).formatToParts(1.5);
     const decimal = parts.find((part) => part.type === 'decimal');
     program.setDecimalSeparator(decimal ? decimal.value : '');
   }
 
-  // Puts text in place of a field's selection, the caret after it, as typing would.
+  // Puts text in place of a field's selection, the caret after it, as typing would; refuses it
+  // whole where it would make the text longer than the field holds. (Lengths in UTF-16 units.)
   function insert(field, text) {
+    const selected = field.selectionEnd - field.selectionStart;
+    if (!program.editFits(field.value.length, selected, text.length)) return;
     field.setRangeText(text, field.selectionStart, field.selectionEnd, 'end');
   }
 
@@ -190,11 +202,29 @@
     });
   }
 
-  Vellorin3({ showErrorBox }).then((started) => {
+  // Where the program cannot start: the page says why, in place of the window.
+  function unavailable(reason) {
+    const notice = element('Unavailable');
+    notice.textContent = notice.dataset[reason];
+    notice.hidden = false;
+    element('Form1').hidden = true;
+  }
+  const failedToLoad = () => unavailable(location.protocol === 'file:' ? 'fromDisk' : 'loadFailed');
+  if (typeof WebAssembly !== 'object') {
+    unavailable('noWebAssembly');
+    return;
+  }
+  if (typeof Vellorin3 !== 'function') {
+    failedToLoad();
+    return;
+  }
+
+  Vellorin3({ showErrorBox, onAbort: failedToLoad }).then((started) => {
     program = started;
     readSeparator();
     window.addEventListener('languagechange', readSeparator);
-    program.start(new URL(element('Program').src).pathname);
+    // The program's path names the error box (a page of one file has its script inline).
+    program.start(new URL(element('Program').src || location.href).pathname);
 
     bindNumEdit(element('NumEdit1'), 1);
     bindNumEdit(element('NumEdit2'), 2);
@@ -205,7 +235,40 @@
 
     element('Form1').classList.add('ready');
     program.formActivate();
-  });
+    keepForOffline();
+  }, failedToLoad);
 
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
+  // The service worker keeps the page for use offline (a page opened from disk has none). A new
+  // version, once the browser has fetched it whole, waits for a page that has loaded whole, as
+  // this one now has, to let it take over: the next load is the new version, never a mix.
+  //
+  // The worker is registered under an address named by its content: a browser checks its own
+  // worker for changes with the server's dates, and a server that dates a new build back (a copy
+  // that keeps the dates of the files) would answer "not modified" for good. This script reads
+  // the worker past every cache to name it.
+  async function keepForOffline() {
+    if (!('serviceWorker' in navigator) || !location.protocol.startsWith('http')) return;
+    let worker = 'sw.js';
+    try {
+      const script = await (await fetch(worker, { cache: 'no-store' })).arrayBuffer();
+      const hash = new Uint8Array(await crypto.subtle.digest('SHA-256', script));
+      worker += '?' + [...hash.slice(0, 8)].map((byte) => byte.toString(16).padStart(2, '0'))
+        .join('');
+    } catch {
+      // Offline: the worker in place stays.
+      if (navigator.serviceWorker.controller) return;
+    }
+    const takeOverOnceInstalled = (worker) => {
+      if (!worker) return;
+      const takeOver = () => worker.state === 'installed' && worker.postMessage('take over');
+      takeOver();
+      worker.addEventListener('statechange', takeOver);
+    };
+    navigator.serviceWorker.register(worker, { updateViaCache: 'none' }).then((registration) => {
+      takeOverOnceInstalled(registration.waiting);
+      takeOverOnceInstalled(registration.installing);
+      registration.addEventListener('updatefound', () =>
+        takeOverOnceInstalled(registration.installing));
+    }, () => {});
+  }
 })();

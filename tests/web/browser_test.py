@@ -15,8 +15,10 @@ Usage: browser_test.py SITE_DIR   (VELLORIN_SCREENSHOTS=DIR also writes the page
 import functools
 import http.server
 import os
+import re
 import shutil
 import signal
+import subprocess
 import sys
 import tempfile
 import threading
@@ -52,7 +54,7 @@ class Site:
 
     def __init__(self, root):
         handler = functools.partial(QuietHandler, directory=root)
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.server = QuietServer(("127.0.0.1", 0), handler)
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self.thread.start()
@@ -62,6 +64,13 @@ class Site:
             self.server.shutdown()
             self.server.server_close()
             self.server = None
+
+
+class QuietServer(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser that leaves a page while it loads drops its connections: no fault here.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -472,6 +481,20 @@ def walk_paste(page):
         page.click("Button1")
         check(f"paste: {what}: at the next conversion",
               [page.value("NumEdit1"), page.value("Edit3")], converted)
+    # The longest text a field holds, as on the desktop: a paste past it is refused whole (never
+    # cut to another number), one of exactly that length is taken, and typing stops there.
+    page.set_field("NumEdit1", "12")
+    page.paste("7" * 250001)
+    check("paste: 250 001 digits are refused whole", page.value("NumEdit1"), "12")
+    page.js("NumEdit1.select()")
+    page.paste("7" * 250000)
+    check("paste: 250 000 digits over the selection are taken whole",
+          page.js("return NumEdit1.value.length"), 250000)
+    page.type("8")
+    check("typing stops at 250 000 characters", page.js("return NumEdit1.value.length"), 250000)
+    page.js("NumEdit1.setSelectionRange(0, 1)")
+    page.type("8")
+    check("a digit typed over a selected one goes in", page.js("return NumEdit1.value[0]"), "8")
     # A drop obeys the paste rule. (Selenium cannot drag text from outside the page: the drop is
     # the event a browser gives the field, with the dragged text.)
     page.set_field("NumEdit1", "")
@@ -557,6 +580,142 @@ def walk_english(page):
     check("under en-US the result line has the point", page.value("Edit3"), "2.1651 +j 1.2500")
 
 
+def program_text(name):
+    """texts::NAME of behaviour/Texts.h, its literals joined: what the page must say, read here
+    independently of the build that copies it into the page."""
+    header = os.path.join(os.path.dirname(__file__), "..", "..", "behaviour", "Texts.h")
+    with open(header, encoding="utf-8") as f:
+        found = re.search(r" " + name + r" =([^;]*);", f.read())
+    return "".join(re.findall(r'"([^"]*)"', found.group(1)))
+
+
+def notice(page):
+    """What the page says in place of the window, or None while the window shows."""
+    return page.js("""const notice = document.getElementById('Unavailable');
+        return notice && !notice.hidden && Form1.hidden ? notice.textContent : null""")
+
+
+def walk_where_it_lands(page, site_dir):
+    """A copy opened from disk, a failed load, a browser without JavaScript, a language tag the
+    browser cannot format: the page converts, or says in Russian why it cannot."""
+    site_url = "file://" + os.path.abspath(site_dir) + "/"
+    page.driver.get(site_url + "index.html")
+    page.wait_for("the site's page opened from disk says why it cannot start",
+                  lambda: notice(page) is not None)
+    check("the site's page from disk", notice(page), program_text("WebFromDisk"))
+
+    page.open(site_url + "vellorin3.html")
+    page.type("5", Keys.ENTER, "0", Keys.ENTER)
+    check("the page of one file from disk converts", page.value("Edit3"), "5,0000 +j 0,0000")
+    loaded = page.js("return performance.getEntriesByType('resource').map((e) => e.name)")
+    check("the page of one file loads no other file", loaded, [])
+
+    copy = tempfile.mkdtemp(prefix="vellorin3-site-")
+    server = None
+    try:
+        shutil.copytree(site_dir, copy, dirs_exist_ok=True)
+        os.remove(os.path.join(copy, "vellorin3.wasm"))
+        server = Site(copy)
+        page.driver.get(server.url + "index.html")
+        page.wait_for("a page whose program did not load says so",
+                      lambda: notice(page) is not None)
+        check("the .wasm missing", notice(page), program_text("WebLoadFailed"))
+
+        page.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+        page.driver.get(server.url + "index.html")
+        text = page.driver.find_element(By.TAG_NAME, "body").text
+        page.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
+        check("JavaScript off: the page says so, and only that", text.strip(),
+              program_text("WebNoScript"))
+    finally:
+        if server:
+            server.stop()
+        shutil.rmtree(copy, ignore_errors=True)
+
+    # WebKitGTK under the C locale reports the language 'C', which no number format takes.
+    script = page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+        "source": "Object.defineProperty(navigator, 'languages', {get: () => ['C']});"})
+    page.open(site_url + "vellorin3.html")
+    separator = page.js("return new Intl.NumberFormat().formatToParts(1.5)"
+                        ".find((part) => part.type === 'decimal').value")
+    page.type("2", separator, "5", Keys.ENTER, "0", Keys.ENTER)
+    check("under the language 'C' the page converts, with the browser's own separator",
+          page.value("Edit3"), f"2{separator}5000 +j 0{separator}0000")
+    page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                {"identifier": script["identifier"]})
+
+
+def walk_update(page, site_dir):
+    """A rebuild that changes two files reaches a returning visitor by the second load, whole,
+    though the server dates every file years back (a browser then keeps them in its HTTP cache
+    without asking); a rebuild that changes nothing makes no new version."""
+    copy = tempfile.mkdtemp(prefix="vellorin3-site-")
+    server = None
+    try:
+        shutil.copytree(site_dir, copy, dirs_exist_ok=True)
+        old_date = time.mktime((2001, 1, 1, 0, 0, 0, 0, 1, -1))
+        date_back = lambda: [os.utime(os.path.join(copy, name), (old_date, old_date))
+                             for name in os.listdir(copy)]
+        date_back()
+        server = Site(copy)
+        page.open(server.url + "index.html")
+        page.wait_for("the service worker controls the page",
+                      lambda: page.js("return !!navigator.serviceWorker.controller"))
+        version = lambda: page.js("""return [getComputedStyle(Form1).getPropertyValue('--build')
+                                      .trim(), document.documentElement.dataset.build ?? '']""")
+        caches = lambda: page.driver.execute_async_script(
+            "caches.keys().then(arguments[0], () => arguments[0](null))")
+        settled = lambda: page.driver.execute_async_script(
+            """navigator.serviceWorker.getRegistration().then((r) =>
+                   arguments[0](!!r && !r.installing && !r.waiting), () => arguments[0](false))""")
+        check("before the rebuild", version(), ["", ""])
+        first_caches = caches()
+
+        rebuild(copy, {})
+        page.driver.refresh()
+        page.wait_for("the window is ready", lambda: page.js("return Form1.classList.contains('ready')"))
+        page.wait_for("the service worker settles", settled)
+        check("a rebuild that changes nothing makes no new version", caches(), first_caches)
+
+        rebuild(copy, {"style.css": "\n#Form1 { --build: 2; }\n",
+                       "page.js": "\ndocument.documentElement.dataset.build = '2';\n"})
+        date_back()
+        loads = []
+        for _ in range(3):
+            page.driver.refresh()
+            page.wait_for("the window is ready",
+                          lambda: page.js("return Form1.classList.contains('ready')"))
+            loads.append(version())
+            page.wait_for("the service worker settles", settled)
+        check("every load after the rebuild is one version whole",
+              [load for load in loads if load not in (["", ""], ["2", "2"])], [])
+        check("the rebuild reaches the second load, and stays", loads[1:], [["2", "2"], ["2", "2"]])
+        check("one cache left, the new version's",
+              len(caches()) == 1 and caches() != first_caches, True)
+        page.type("3", Keys.ENTER, "0", Keys.ENTER)
+        check("the new version converts", page.value("Edit3"), "3,0000 +j 0,0000")
+    finally:
+        if server:
+            server.stop()
+        shutil.rmtree(copy, ignore_errors=True)
+
+
+def rebuild(site, changes):
+    """Appends to files of a copy of the site, then writes its service worker again as the build
+    does (web/ServiceWorker.cmake), for the files the worker lists now."""
+    for name, added in changes.items():
+        with open(os.path.join(site, name), "a", encoding="utf-8") as f:
+            f.write(added)
+    with open(os.path.join(site, "sw.js"), encoding="utf-8") as f:
+        worker = f.read()
+    files = [name for name in re.findall(r"'([^']+)': '[0-9a-f]{64}'", worker) if name != "./"]
+    source = os.path.join(os.path.dirname(__file__), "..", "..", "web")
+    program = re.search(r"const cacheName = '(.*)-[0-9a-f]+';", worker).group(1)
+    subprocess.run(["cmake", f"-DSITE={site}", f"-DFILES={','.join(files)}",
+                    f"-DPROGRAM={program}", f"-DTEMPLATE={source}/sw.js.in",
+                    "-P", f"{source}/ServiceWorker.cmake"], check=True, timeout=WAIT)
+
+
 # ---------------------------------------------------------------- the run
 
 
@@ -582,6 +741,8 @@ def main():
         english.open(site.url + "index.html")
         walk_english(english)
         walk_offline(page, site)
+        walk_where_it_lands(page, site_dir)
+        walk_update(page, site_dir)
     except Exception:
         traceback.print_exc()
         failures.append("the walk broke off")

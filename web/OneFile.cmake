@@ -1,0 +1,46 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes the page of one file: the site's index.html with its style sheet, its scripts and its
+# icon inline. cmake -DSITE=<site> -DPROGRAM=<the program's .js, its WebAssembly inline>
+# -DOUTPUT=<page> -P OneFile.cmake
+
+file(READ ${SITE}/index.html page)
+file(READ ${SITE}/style.css style)
+file(READ ${SITE}/page.js script)
+file(READ ${PROGRAM} program)
+file(READ ${SITE}/icon.svg icon)
+
+# inline(TEXT OUT): TEXT made safe inside a <script> or <style> element, which ends at the first
+# "</" followed by its own name.
+function(inline text out)
+  string(REPLACE "</" "<\\/" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# replace(FROM TO): replaces FROM in the page, which must hold it once.
+function(replace from to)
+  string(FIND "${page}" "${from}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "index.html has no '${from}'")
+  endif()
+  string(REPLACE "${from}" "${to}" replaced "${page}")
+  set(page "${replaced}" PARENT_SCOPE)
+endfunction()
+
+inline("${style}" style)
+inline("${script}" script)
+inline("${program}" program)
+# The icon as a data address: the characters an address cannot hold, escaped.
+foreach(pair "%;%25" "#;%23" "\";%22" "<;%3C" ">;%3E" "\n;%0A")
+  list(GET pair 0 from)
+  list(GET pair 1 to)
+  string(REPLACE "${from}" "${to}" icon "${icon}")
+endforeach()
+
+replace("<link rel=\"manifest\" href=\"manifest.webmanifest\">\n" "")
+replace("<link rel=\"apple-touch-icon\" href=\"icon-192.png\">\n" "")
+replace("href=\"icon.svg\"" "href=\"data:image/svg+xml,${icon}\"")
+replace("<link rel=\"stylesheet\" href=\"style.css\">" "<style>\n${style}</style>")
+replace("<script id=\"Program\" src=\"vellorin3.js\"></script>"
+        "<script id=\"Program\">\n${program}</script>")
+replace("<script src=\"page.js\"></script>" "<script>\n${script}</script>")
+file(WRITE ${OUTPUT} "${page}")
