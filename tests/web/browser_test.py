@@ -13,6 +13,7 @@ Usage: browser_test.py SITE_DIR   (VELLORIN_SCREENSHOTS=DIR also writes the page
 """
 
 import functools
+import hashlib
 import http.server
 import os
 import re
@@ -665,16 +666,21 @@ def walk_update(page, site_dir):
                                       .trim(), document.documentElement.dataset.build ?? '']""")
         caches = lambda: page.driver.execute_async_script(
             "caches.keys().then(arguments[0], () => arguments[0](null))")
-        settled = lambda: page.driver.execute_async_script(
-            """navigator.serviceWorker.getRegistration().then((r) =>
-                   arguments[0](!!r && !r.installing && !r.waiting), () => arguments[0](false))""")
+        # The page registers the worker under an address named by the worker's content (the
+        # first 8 bytes of its SHA-256): whether the copy's worker of now has taken over.
+        def taken_over():
+            with open(os.path.join(copy, "sw.js"), "rb") as f:
+                name = "sw.js?" + hashlib.sha256(f.read()).hexdigest()[:16]
+            return page.js("const c = navigator.serviceWorker.controller;"
+                           "return !!c && c.scriptURL.endsWith(arguments[0])", name)
         check("before the rebuild", version(), ["", ""])
         first_caches = caches()
 
         rebuild(copy, {})
         page.driver.refresh()
-        page.wait_for("the window is ready", lambda: page.js("return Form1.classList.contains('ready')"))
-        page.wait_for("the service worker settles", settled)
+        page.wait_for("the window is ready",
+                      lambda: page.js("return Form1.classList.contains('ready')"))
+        page.wait_for("the worker of now has taken over", taken_over)
         check("a rebuild that changes nothing makes no new version", caches(), first_caches)
 
         rebuild(copy, {"style.css": "\n#Form1 { --build: 2; }\n",
@@ -686,7 +692,9 @@ def walk_update(page, site_dir):
             page.wait_for("the window is ready",
                           lambda: page.js("return Form1.classList.contains('ready')"))
             loads.append(version())
-            page.wait_for("the service worker settles", settled)
+            # What a visitor's first load after the rebuild does while the page is open: the
+            # new version is fetched, checked and takes over.
+            page.wait_for("the worker of now has taken over", taken_over)
         check("every load after the rebuild is one version whole",
               [load for load in loads if load not in (["", ""], ["2", "2"])], [])
         check("the rebuild reaches the second load, and stays", loads[1:], [["2", "2"], ["2", "2"]])
