@@ -9,6 +9,43 @@
   const element = (id) => document.getElementById(id);
   let program = null;
 
+  // The window's layout (style.css): the desktop's where the pointer is not a finger (a mouse,
+  // a touchpad, or only the keyboard), the window fits at its design size and the design's
+  // smallest text is drawn at its size; else the phone's: on a touch screen at any width, in a
+  // narrow window, and where the browser's minimum font size would draw small text larger than
+  // its box.
+  const touchScreen = matchMedia('(pointer: coarse)');
+  const wideWindow = matchMedia('(min-width: 20em)');
+  function smallTextEnlarged() {
+    const probe = document.createElement('span');
+    probe.style.cssText = 'position: absolute; visibility: hidden; white-space: nowrap;';
+    probe.textContent = '0123456789';
+    document.body.append(probe);
+    const widthAt = (size) => {
+      probe.style.fontSize = size;
+      return probe.getBoundingClientRect().width;
+    };
+    const smallest = widthAt('calc(11rem / 16)'); // the window's text, 11 design pixels
+    const large = widthAt('calc(110rem / 16)');
+    probe.remove();
+    return smallest * 10 > large * 1.1;
+  }
+  function chooseLayout() {
+    const desktop = !touchScreen.matches && wideWindow.matches && !smallTextEnlarged();
+    document.documentElement.classList.toggle('desktop', desktop);
+    document.documentElement.classList.toggle('phone', !desktop);
+  }
+  chooseLayout();
+  touchScreen.addEventListener('change', chooseLayout);
+  wideWindow.addEventListener('change', chooseLayout);
+
+  // The fields' keyboard on a touch screen: the decimal keypad where it has a minus key; an
+  // iPhone's and an iPad's has none, and there the fields ask for the keyboard whose number row
+  // has one.
+  const appleTouch = /iPhone|iPad|iPod/.test(navigator.userAgent) ||
+    (navigator.platform === 'MacIntel' && navigator.maxTouchPoints > 1);
+  if (appleTouch) for (const id of ['NumEdit1', 'NumEdit2']) element(id).inputMode = 'text';
+
   // The error box: modal over the window; on closing, the keyboard goes back to the control
   // that had it.
   const errorBox = element('ErrorBox');

@@ -90,10 +90,11 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 
 class Browser:
-    """Debian's Chromium, headless, with a new profile and a given language, through its own
-    chromedriver; quit() ends both and every process they started."""
+    """Debian's Chromium, headless, with a new profile, a given language and any further
+    preferences (a user's font sizes), through its own chromedriver; quit() ends both and every
+    process they started."""
 
-    def __init__(self, language):
+    def __init__(self, language, prefs=None):
         self.profile = tempfile.mkdtemp(prefix="vellorin3-browser-")
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
@@ -103,7 +104,8 @@ class Browser:
                          f"--user-data-dir={self.profile}", f"--lang={language}",
                          "--window-size=480,360"):
             options.add_argument(argument)
-        options.add_experimental_option("prefs", {"intl.accept_languages": language})
+        options.add_experimental_option("prefs",
+                                        {"intl.accept_languages": language, **(prefs or {})})
         self.service = Service("/usr/bin/chromedriver", popen_kw={"start_new_session": True},
                                log_path=os.devnull)
         self.driver = None
@@ -312,7 +314,6 @@ def walk_russian(page):
     check("a conversion is announced", page.announced(), "Результат: 5,0000 e^ j 53,1301")
     check_live_region(page, "Результат: 5,0000 e^ j 53,1301")
     screenshots(page)
-    walk_narrow_screen(page)
 
     # Esc clears both fields and the result.
     page.type(Keys.ESCAPE)
@@ -418,6 +419,7 @@ def walk_error_boxes(page):
             ["ErrorBoxOk", "OK"])
         if cause == "overflow by the button":
             screenshot(page, "web-error.png")
+            check_focus_ring(page, "«OK»", "ErrorBoxOk")
         nodes, _ = page.ax_nodes()
         check(f"screen readers meet the error box for {what}",
               ("alertdialog", "vellorin3", text) in {n[:3] for n in nodes}, True)
@@ -518,17 +520,302 @@ def walk_language_change(page):
           page.value("NumEdit1"), "1.5")
 
 
-def walk_narrow_screen(page):
-    metrics = {"width": 360, "height": 640, "deviceScaleFactor": 1, "mobile": True}
-    page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", metrics)
-    page.wait_for("the narrow screen's layout", lambda: page.js("return innerWidth") == 360)
-    box = page.js("const r = Form1.getBoundingClientRect(); return [r.left, r.right];")
-    check("on a narrow screen the window fills the width without overflowing",
-          [box[0] >= 0, box[1] <= 360, box[1] - box[0] > 330], [True, True, True])
-    check("on a narrow screen nothing scrolls sideways",
-          page.js("return document.documentElement.scrollWidth <= innerWidth"), True)
-    screenshot(page, "web-narrow.png")
+# ---------------------------------------------------------------- phones, text sizes, focus
+
+# WCAG's contrast ratio of two colours given as CSS computes them ("rgb(r, g, b)").
+def contrast(first, second):
+    def luminance(colour):
+        channels = [int(c) / 255 for c in re.findall(r"[\d.]+", colour)[:3]]
+        linear = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+# What a finger and a phone's browser need of every control: (what, element id or selector).
+TAP_TARGETS = [
+    ("field A", "#NumEdit1"),
+    ("field B", "#NumEdit2"),
+    ("the first direction", "#RadioGroup1 .item:nth-of-type(1)"),
+    ("the second direction", "#RadioGroup1 .item:nth-of-type(2)"),
+    ("the decimals box", "#ComboBox1Frame"),
+    ("the decimals box's arrow", "#ComboBox1Button"),
+    ("the result", "#Edit3"),
+    ("the button", "#Button1"),
+]
+TYPED_INTO = ["NumEdit1", "NumEdit2", "ComboBox1", "Edit3"]
+
+# The phone's screens, portrait and landscape, from the narrowest in use to a tablet.
+PHONE_WIDTHS = [(320, 568), (360, 640), (390, 844), (412, 915), (480, 853), (568, 320),
+                (640, 360), (768, 1024), (915, 412), (1024, 768)]
+PHONE_SCREENSHOTS = {(360, 640): "web-phone.png", (412, 915): "web-phone-large.png",
+                     (915, 412): "web-phone-landscape.png"}
+
+IPHONE = ("Mozilla/5.0 (iPhone; CPU iPhone OS 18_1 like Mac OS X) AppleWebKit/605.1.15 "
+          "(KHTML, like Gecko) Version/18.1 Mobile/15E148 Safari/604.1", "iPhone")
+MAC = ("Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) "
+       "Version/18.1 Safari/605.1.15", "MacIntel")
+ANDROID = ("Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) "
+           "Chrome/131.0.0.0 Mobile Safari/537.36", "Linux armv8l")
+# Which keyboard the fields ask for: device, its browser's name for itself, touch, inputmode.
+KEYBOARDS = [
+    ("an Android phone", ANDROID, True, "decimal"),
+    ("an iPhone", IPHONE, True, "text"),
+    ("an iPad", MAC, True, "text"),
+    ("a Mac", MAC, False, "decimal"),
+]
+
+
+def emulate_phone(page, width, height):
+    page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": 3, "mobile": True})
+    page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                {"enabled": True, "maxTouchPoints": 5})
+    page.wait_for(f"a phone's screen of {width} × {height}",
+                  lambda: page.js("return [innerWidth, document.documentElement.className]")
+                  == [width, "phone"])
+
+
+def end_phone(page):
+    page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
     page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    page.wait_for("the desktop's layout again",
+                  lambda: page.js("return document.documentElement.className") == "desktop")
+
+
+def tap(page, selector):
+    """A finger's tap at the middle of an element."""
+    x, y = page.js("""const r = document.querySelector(arguments[0]).getBoundingClientRect();
+                      return [r.left + r.width / 2, r.top + r.height / 2]""", selector)
+    for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+        page.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind,
+                                                                 "touchPoints": points})
+
+
+def on_screen_keyboard(page, text):
+    """What a phone's on-screen keyboard sends: text inserted where the focus is."""
+    page.driver.execute_cdp_cmd("Input.insertText", {"text": text})
+
+
+def target_sizes(page):
+    """The smallest side of each tap target, the decimals list's items opened and measured too;
+    the font size of each field that is typed into."""
+    sizes = page.js("""const side = (e) => {
+            const r = e.getBoundingClientRect(); return Math.min(r.width, r.height); };
+        const sizes = {};
+        for (const [what, selector] of arguments[0])
+            sizes[what] = side(document.querySelector(selector));
+        return sizes""", TAP_TARGETS)
+    fonts = page.js("return arguments[0].map((id) => parseFloat(getComputedStyle("
+                    "document.getElementById(id)).fontSize))", TYPED_INTO)
+    return sizes, fonts
+
+
+def walk_phone(page):
+    """The page on a phone's screen, with touch: fingers' targets, text a phone's browser does
+    not zoom into, no sideways scroll at any width, a tap on the list, a minus typed."""
+    page.type(Keys.ESCAPE)
+    emulate_phone(page, 360, 640)
+    tap(page, "#NumEdit1")
+    check("a tap on field A gives it the keyboard", page.focused(), "NumEdit1")
+    on_screen_keyboard(page, "10")
+    tap(page, "#NumEdit2")
+    on_screen_keyboard(page, "-30")
+    tap(page, "#Button1")
+    check("10 and −30 typed on a phone's keyboard, the button tapped",
+          [page.value("NumEdit1"), page.value("NumEdit2"), page.value("Edit3")],
+          ["10", "-30", "8,6603 -j 5,0000"])
+    smallest, fonts_seen = {}, set()
+    for width, height in PHONE_WIDTHS:
+        emulate_phone(page, width, height)
+        sizes, fonts = target_sizes(page)
+        for what, side in sizes.items():
+            smallest[what] = min(smallest.get(what, side), side)
+        fonts_seen.update(fonts)
+        check(f"at {width} × {height} nothing scrolls sideways",
+              page.js("return document.documentElement.scrollWidth <= innerWidth"), True)
+        if (width, height) in PHONE_SCREENSHOTS:
+            screenshot(page, PHONE_SCREENSHOTS[width, height])
+    print(f"     the smallest side of each tap target: {smallest}; fields' text {fonts_seen}")
+    check("at every width every control is a finger's target, 44 × 44 at least",
+          [what for what, side in smallest.items() if side < 44], [])
+    check("at every width the fields' text is one size, 16 pixels at least",
+          [len(fonts_seen), min(fonts_seen) >= 16], [1, True])
+
+    emulate_phone(page, 360, 640)
+    tap(page, "#ComboBox1Button")
+    page.wait_for("the decimals list opens at a tap on its arrow",
+                  lambda: page.js("return !ComboBox1List.hidden"))
+    item_sides = page.js("return [...ComboBox1List.children].map((item) => {"
+                         "const r = item.getBoundingClientRect(); return [r.width, r.height]; })")
+    check("every item of the decimals list is a finger's target, 44 × 44 at least",
+          [side for side in item_sides if min(side) < 44], [])
+    tap(page, "#ComboBox1Item1")
+    check("a tap on the list's «2» picks it and converts",
+          [page.value("ComboBox1"), page.value("Edit3")], ["2", "8,66 -j 5,00"])
+
+    # The error box on the narrowest phone: on the screen whole, its «OK» a finger's target.
+    emulate_phone(page, 320, 568)
+    tap(page, "#NumEdit1")
+    on_screen_keyboard(page, "9" * 40)
+    tap(page, "#Button1")
+    page.wait_for("the error box on a phone", lambda: page.error_box() is not None)
+    check("on a phone the error box fits the screen and its «OK» is a finger's target", page.js(
+        """const box = ErrorBox.getBoundingClientRect(), ok = ErrorBoxOk.getBoundingClientRect();
+        return [box.left >= 0 && box.right <= innerWidth, Math.min(ok.width, ok.height) >= 44]"""),
+          [True, True])
+    tap(page, "#ErrorBoxOk")
+    check("a tap on «OK» closes the error box", page.error_box(), None)
+    end_phone(page)
+
+    # The fields' keyboard: the decimal keypad where it has a minus, a keyboard with a number
+    # row on iPhones and iPads, whose keypad has none. (An iPad names itself a Mac.)
+    original = page.js("return [navigator.userAgent, navigator.platform]")
+    for device, (agent, platform), touch, mode in KEYBOARDS:
+        page.driver.execute_cdp_cmd("Emulation.setUserAgentOverride",
+                                    {"userAgent": agent, "platform": platform})
+        page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                    {"enabled": touch, "maxTouchPoints": 5})
+        page.open(page.driver.current_url)
+        check(f"the keyboard {device} offers in the fields",
+              page.js("return [NumEdit1.inputMode, NumEdit2.inputMode]"), [mode, mode])
+    page.driver.execute_cdp_cmd("Emulation.setUserAgentOverride",
+                                {"userAgent": original[0], "platform": original[1]})
+    page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+    page.open(page.driver.current_url)
+
+
+def layout_faults(page):
+    """What is clipped, overlaps or lies outside the window or the screen: each control's box
+    and each caption's text, as drawn."""
+    return page.js("""
+        const box = (id) => document.getElementById(id).getBoundingClientRect();
+        const text = (id) => {
+            const range = document.createRange();
+            range.selectNodeContents(document.getElementById(id));
+            return range.getBoundingClientRect();
+        };
+        const image = Image1.hasAttribute('hidden') ? 'Image2' : 'Image1';
+        const parts = [
+            ['A', text('Label1')], ['field A', box('NumEdit1')],
+            ['B', text('Label2')], ['field B', box('NumEdit2')], ['the formula', box(image)],
+            ['the direction', text('RadioGroup1Caption')],
+            ['the first radio button', box('RadioGroup1Item0')],
+            ['the first direction', text('RadioGroup1Item0Caption')],
+            ['the second radio button', box('RadioGroup1Item1')],
+            ['the second direction', text('RadioGroup1Item1Caption')],
+            ['the decimals caption', text('Label4')], ['the decimals box', box('ComboBox1Frame')],
+            ['the result caption', text('Label3')], ['the result', box('Edit3')],
+            ['the button', box('Button1')]];
+        const faults = [];
+        const overlap = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 &&
+                                  a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
+        const inside = (a, b) => a.left >= b.left - 0.5 && a.right <= b.right + 0.5 &&
+                                 a.top >= b.top - 0.5 && a.bottom <= b.bottom + 0.5;
+        const form = box('Form1');
+        const screen = {left: 0, top: 0, right: innerWidth, bottom: Infinity};
+        parts.forEach(([what, r], i) => {
+            if (!inside(r, form)) faults.push(what + ' leaves the window');
+            for (const [other, s] of parts.slice(i + 1))
+                if (overlap(r, s)) faults.push(what + ' overlaps ' + other);
+        });
+        if (!inside(form, screen)) faults.push('the window leaves the screen');
+        if (!inside(text('Button1'), box('Button1'))) faults.push("the button's caption leaves it");
+        for (const [what, id] of [['the result', 'Edit3'], ['the decimals box', 'ComboBox1'],
+                                  ['field A', 'NumEdit1'], ['field B', 'NumEdit2']]) {
+            const field = document.getElementById(id);
+            if (field.scrollWidth > field.clientWidth) faults.push(what + ' is cut');
+        }
+        return faults;""")
+
+
+# A user's own font sizes (Chromium's settings), and where the window is then looked at.
+TEXT_SIZES = [
+    ("a default font size of 24", {"webkit.webprefs.default_font_size": 24}),
+    ("a minimum font size of 24", {"webkit.webprefs.minimum_font_size": 24}),
+]
+
+
+def walk_text_sizes(site):
+    """The window follows the browser's font size; at a default or minimum size of 24 nothing
+    is clipped or overlaps, on a desktop and on a phone."""
+    for setting, prefs in TEXT_SIZES:
+        browser = Browser("ru-RU", prefs)
+        try:
+            page = Page(browser.driver)
+            page.open(site.url + "index.html")
+            page.type("3", Keys.ENTER, "4", Keys.ENTER)
+            check(f"with {setting} the window converts", page.value("Edit3"), "2,9927 +j 0,2093")
+            field_font = page.js("return parseFloat(getComputedStyle(NumEdit1).fontSize)")
+            check(f"with {setting} the fields' text is larger than at the default",
+                  field_font > 13, True)
+            page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": 1024, "height": 600, "deviceScaleFactor": 1, "mobile": False})
+            page.wait_for("a desktop's window", lambda: page.js("return innerWidth") == 1024)
+            check(f"with {setting} on a desktop nothing is clipped or overlaps",
+                  layout_faults(page), [])
+            if "default" in setting:
+                screenshot(page, "web-font-24.png")
+            emulate_phone(page, 360, 640)
+            check(f"with {setting} on a phone nothing is clipped or overlaps",
+                  layout_faults(page), [])
+        finally:
+            browser.quit()
+
+
+def check_focus_ring(page, what, element_id):
+    """The ring of the control with the keyboard: 2 pixels at least, 3:1 against the window."""
+    ring, around = page.js("""const e = document.getElementById(arguments[0]);
+        const shown = e.id === 'ComboBox1' ? ComboBox1Frame : e;
+        const style = getComputedStyle(shown);
+        const within = e.closest('dialog') ? ErrorBoxButtons : Form1;
+        return [[style.outlineStyle, parseFloat(style.outlineWidth), style.outlineColor],
+                getComputedStyle(within).backgroundColor]""", element_id)
+    style, width, colour = ring
+    check(f"the keyboard's ring on {what} is seen (2 px, 3:1)",
+          [style, width >= 2, contrast(colour, around) >= 3], ["solid", True, True])
+
+
+def walk_focus_rings(page):
+    page.js("RadioGroup1Item0.focus()")
+    seen = []
+    for _ in range(6):
+        seen.append(page.focused())
+        check_focus_ring(page, seen[-1], seen[-1])
+        page.type(Keys.TAB)
+    check("the rings were checked on every control", sorted(seen), sorted(
+        ["NumEdit1", "NumEdit2", "RadioGroup1Item0", "Edit3", "Button1", "ComboBox1"]))
+
+
+def walk_forced_colours(page):
+    """Under forced colours (Windows' high contrast) the list's highlight, the arrow and every
+    control's frame stand out from what surrounds them."""
+    page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+        "features": [{"name": "forced-colors", "value": "active"}]})
+    page.wait_for("forced colours", lambda: page.js(
+        "return matchMedia('(forced-colors: active)').matches"))
+    page.js("ComboBox1.focus()")
+    page.chord(Keys.ALT, Keys.ARROW_DOWN)
+    colours = page.js("""const colour = (e, p) => getComputedStyle(e)[p];
+        const item = document.querySelector('#ComboBox1List [aria-selected="true"]');
+        return {
+            item: [colour(item, 'backgroundColor'), colour(item, 'color')],
+            list: colour(ComboBox1List, 'backgroundColor'),
+            arrow: [colour(ComboBox1Button.querySelector('svg'), 'fill'),
+                    colour(ComboBox1Frame, 'backgroundColor')],
+            frames: ['NumEdit1', 'NumEdit2', 'ComboBox1Frame', 'Edit3', 'Button1'].map(
+                (id) => [id, colour(document.getElementById(id), 'borderTopColor')]),
+            window: colour(Form1, 'backgroundColor')};""")
+    check("under forced colours the list's highlight stands out, its text on it", [
+        contrast(colours["item"][0], colours["list"]) >= 3,
+        contrast(*colours["item"]) >= 4.5], [True, True])
+    check("under forced colours the decimals box's arrow is seen",
+          contrast(*colours["arrow"]) >= 3, True)
+    check("under forced colours every control's frame is seen",
+          [id for id, border in colours["frames"] if contrast(border, colours["window"]) < 3], [])
+    screenshot(page, "web-forced-colours.png")
+    page.type(Keys.ESCAPE)
+    page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
 
 
 def screenshots(page):
@@ -744,10 +1031,15 @@ def main():
         page.open(site.url + "index.html")
         walk_russian(page)
         walk_self_contained(page, site)
+        page.open(site.url + "index.html")
+        walk_focus_rings(page)
+        walk_forced_colours(page)
+        walk_phone(page)
         browsers.append(Browser("en-US"))
         english = Page(browsers[-1].driver)
         english.open(site.url + "index.html")
         walk_english(english)
+        walk_text_sizes(site)
         walk_offline(page, site)
         walk_where_it_lands(page, site_dir)
         walk_update(page, site_dir)
