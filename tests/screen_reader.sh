@@ -48,14 +48,16 @@ cp "$(command -v sleep)" "$VELLORIN_SANDBOX/other/orca"
 PYTHONPATH=$here/screenreader /usr/bin/python3 "$here/screenreader/start_orca.py" \
   --user-prefs "$prefs" --debug-file "$VELLORIN_SANDBOX/orca-debug.log" \
   >"$VELLORIN_SANDBOX/orca.log" 2>&1 &
+orca_pid=$!
 
 heard=0 # lines of the transcript already matched
 fail() {
   echo "screen reader: $*"
   echo "--- transcript"
   cat "$transcript"
-  echo "--- orca"
-  tail -20 "$VELLORIN_SANDBOX/orca.log" || true
+  echo "--- orca, and where each of its threads is"
+  kill -USR1 "$orca_pid" 2>/dev/null && sleep 2
+  tail -60 "$VELLORIN_SANDBOX/orca.log" || true
   echo "--- the program"
   tail -20 "$VELLORIN_SANDBOX/program.log" 2>/dev/null || true
   cp "$VELLORIN_SANDBOX/orca-debug.log" "$transcript.orca-debug.log" 2>/dev/null || true

@@ -7,12 +7,18 @@ another process of that name for the user (a user's own screen reader, another t
 test would fail wherever anyone runs Orca. This runs the launcher's own main() with that check
 finding nothing and the process keeping its interpreter's name, so that the test's Orca, in a
 session of its own, neither sees nor is seen by any other; its options are the launcher's.
+A test that waits for Orca in vain sends it SIGUSR1: every thread's stack goes to stderr, so
+that what Orca was waiting on is in the test's report.
 Usage: start_orca.py [ORCA'S OPTION...]
 """
 
+import faulthandler
 import importlib.machinery
 import importlib.util
+import signal
 import sys
+
+faulthandler.register(signal.SIGUSR1, all_threads=True)
 
 LAUNCHER = "/usr/bin/orca"
 
