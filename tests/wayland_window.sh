@@ -54,6 +54,23 @@ for _ in $(seq 600); do has_keyboard && break; sleep 0.1; done
 has_keyboard || fail "the window never got the keyboard"
 size=$(last_geometry)
 
+# Whether the window has the keyboard now: its last keyboard event is an enter.
+keyboard_now() {
+  local last
+  last=$(grep -oE 'wl_keyboard@[0-9]*\.(enter|leave)' "$log" | tail -1)
+  [[ $last == *enter ]]
+}
+# The compositor's keys act on the window with the keyboard. On a busy machine the shell's own
+# clients, started beside the program, have been seen to take the keyboard from its window for
+# good; the compositor's window switcher (Super+Tab) gives it back, as it would to a user.
+keyboard_back() {
+  local until=$((SECONDS + 30))
+  keyboard_now && return
+  echo "wayland window: the window lost the keyboard; Super+Tab"
+  xdotool windowfocus --sync "$compositor" key --clearmodifiers super+Tab
+  until keyboard_now || [ "$SECONDS" -ge "$until" ]; do sleep 0.1; done
+}
+
 # press KEY: presses a compositor key and waits for the window to be back as it was. Weston's X11
 # back end now and then drops a key that comes just as its window takes the X focus: the key is
 # pressed again while the compositor has not answered, every 10 s. Each of these keys toggles a
@@ -67,6 +84,7 @@ press() {
   until asked; do
     [ "$SECONDS" -lt "$until" ] || fail "the compositor did not answer $1 with a size of its own"
     if [ "$SECONDS" -ge "$again" ]; then
+      keyboard_back
       xdotool windowfocus --sync "$compositor" key --clearmodifiers "$1"
       again=$((SECONDS + 10))
     fi
