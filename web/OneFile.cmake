@@ -37,6 +37,8 @@ foreach(pair "%;%25" "#;%23" "\";%22" "<;%3C" ">;%3E" "\n;%0A")
 endforeach()
 
 replace("<link rel=\"manifest\" href=\"manifest.webmanifest\">\n" "")
+# The site fetches its WebAssembly while the program's script loads; here it is in the script.
+replace("<link rel=\"preload\" href=\"vellorin3.wasm\" as=\"fetch\" type=\"application/wasm\" crossorigin>\n" "")
 replace("<link rel=\"apple-touch-icon\" href=\"icon-192.png\">\n" "")
 replace("href=\"icon.svg\"" "href=\"data:image/svg+xml,${icon}\"")
 replace("<link rel=\"stylesheet\" href=\"style.css\">" "<style>\n${style}</style>")

@@ -229,6 +229,22 @@ class Page:
                 for n in tree if not n.get("ignored")], {n["nodeId"]: n for n in tree}
 
 
+def reading_order(page):
+    """The roles of the accessibility tree's nodes in the order a screen reader reads the page
+    (depth first from the page's root), the ignored ones passed over."""
+    tree = page.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+    by_id = {node["nodeId"]: node for node in tree}
+    roles, stack = [], [tree[0]["nodeId"]]
+    while stack:
+        node = by_id.get(stack.pop())
+        if node is None:
+            continue
+        if not node.get("ignored"):
+            roles.append((node.get("role") or {}).get("value", ""))
+        stack.extend(reversed(node.get("childIds", [])))
+    return roles
+
+
 # ---------------------------------------------------------------- the walks
 
 # The controls as a screen reader meets them, in each direction: role, name, description.
@@ -288,14 +304,18 @@ def walk_russian(page):
     check("the decimals box starts at 4", page.value("ComboBox1"), "4")
     check_controls(page, "exponential to algebraic")
 
-    # Tab goes through the controls in the window's tab order.
-    page.js("RadioGroup1Item0.focus()")
+    # Tab goes through the controls in the window's tab cycle, from field A; so does a screen
+    # reader's reading of the page.
     order = [page.focused()]
     for _ in range(5):
         page.type(Keys.TAB)
         order.append(page.focused())
     check("the tab order", order,
-          ["RadioGroup1Item0", "Edit3", "Button1", "ComboBox1", "NumEdit1", "NumEdit2"])
+          ["NumEdit1", "NumEdit2", "RadioGroup1Item0", "Edit3", "Button1", "ComboBox1"])
+    check("the page's reading order", [role for role in reading_order(page) if role in (
+        "textbox", "image", "group", "radio", "button", "combobox")], [
+        "textbox", "textbox", "image", "group", "radio", "radio", "textbox", "button",
+        "combobox"])
 
     # 3 Enter 4 Enter in the algebraic-to-exponential direction.
     page.click("RadioGroup1Item1")
@@ -777,7 +797,7 @@ def check_focus_ring(page, what, element_id):
 
 
 def walk_focus_rings(page):
-    page.js("RadioGroup1Item0.focus()")
+    page.js("NumEdit1.focus()")
     seen = []
     for _ in range(6):
         seen.append(page.focused())
@@ -839,6 +859,10 @@ def walk_self_contained(page, site):
     loaded = page.js("return performance.getEntriesByType('resource').map((e) => e.name)")
     foreign = [url for url in loaded if not url.startswith(site.url)]
     check("every file the page loads comes from the site", foreign, [])
+    check("the WebAssembly is fetched once, by the page's head, while the script loads",
+          page.js("return performance.getEntriesByType('resource').filter((e) =>"
+                  "e.name.endsWith('.wasm')).map((e) => [e.name, e.initiatorType])"),
+          [[site.url + "vellorin3.wasm", "link"]])
     manifest = page.driver.execute_cdp_cmd("Page.getAppManifest", {})
     check("the web app manifest parses", manifest.get("errors"), [])
     page.wait_for("the service worker controls the page",
