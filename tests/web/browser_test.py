@@ -618,8 +618,8 @@ def on_screen_keyboard(page, text):
 
 
 def target_sizes(page):
-    """The smallest side of each tap target, the decimals list's items opened and measured too;
-    the font size of each field that is typed into."""
+    """The smallest side of each tap target, and the font size of each field that is typed
+    into."""
     sizes = page.js("""const side = (e) => {
             const r = e.getBoundingClientRect(); return Math.min(r.width, r.height); };
         const sizes = {};
@@ -749,17 +749,17 @@ def layout_faults(page):
         return faults;""")
 
 
-# A user's own font sizes (Chromium's settings), and where the window is then looked at.
+# A user's own font sizes (Chromium's settings), and the desktop window's screenshot under each.
 TEXT_SIZES = [
-    ("a default font size of 24", {"webkit.webprefs.default_font_size": 24}),
-    ("a minimum font size of 24", {"webkit.webprefs.minimum_font_size": 24}),
+    ("a default font size of 24", {"webkit.webprefs.default_font_size": 24}, "web-font-24.png"),
+    ("a minimum font size of 24", {"webkit.webprefs.minimum_font_size": 24}, None),
 ]
 
 
 def walk_text_sizes(site):
     """The window follows the browser's font size; at a default or minimum size of 24 nothing
     is clipped or overlaps, on a desktop and on a phone."""
-    for setting, prefs in TEXT_SIZES:
+    for setting, prefs, picture in TEXT_SIZES:
         browser = Browser("ru-RU", prefs)
         try:
             page = Page(browser.driver)
@@ -774,8 +774,8 @@ def walk_text_sizes(site):
             page.wait_for("a desktop's window", lambda: page.js("return innerWidth") == 1024)
             check(f"with {setting} on a desktop nothing is clipped or overlaps",
                   layout_faults(page), [])
-            if "default" in setting:
-                screenshot(page, "web-font-24.png")
+            if picture:
+                screenshot(page, picture)
             emulate_phone(page, 360, 640)
             check(f"with {setting} on a phone nothing is clipped or overlaps",
                   layout_faults(page), [])
