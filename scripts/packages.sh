@@ -29,3 +29,8 @@ install_missing() {
       apt-get -o DPkg::Lock::Timeout=1200 install -y --no-install-recommends "${missing[@]}"
   fi
 }
+
+# ensure_locale NAME: makes the UTF-8 locale NAME (ru_RU, en_US) where it is missing.
+ensure_locale() {
+  locale -a 2>/dev/null | grep -qix "$1.utf8" || sudo_if_needed localedef -i "$1" -f UTF-8 "$1.UTF-8"
+}

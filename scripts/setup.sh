@@ -38,11 +38,7 @@ fi
 install_missing "${packages[@]}"
 
 # The Russian locale that the program is used and tested in.
-if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
-  sudo_if_needed localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
-fi
+ensure_locale ru_RU
 # The Windows edition's test also runs it in English, for the decimal point: Wine takes the
 # language from the locale, which has to exist.
-if [ "$tests" = 1 ] && ! locale -a 2>/dev/null | grep -qix 'en_US.utf8'; then
-  sudo_if_needed localedef -i en_US -f UTF-8 en_US.UTF-8
-fi
+if [ "$tests" = 1 ]; then ensure_locale en_US; fi

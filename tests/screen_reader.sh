@@ -32,59 +32,15 @@ if ldd "$program" | grep -E 'lib(a|ub|t)san' >/dev/null; then
   digits=20000
 fi
 deadline=$((SECONDS + budget - 15))
-: >"$transcript"
-export VELLORIN_TRANSCRIPT=$transcript LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LANGUAGE=ru
-prefs=$VELLORIN_SANDBOX/orca
-mkdir -p "$prefs"
-cp "$here/screenreader/user-settings.conf" "$prefs/"
-
-# Another Orca of the same user runs beside the test's, as a user's own screen reader or another
-# test's may: a process named orca, which Orca's launcher would take for one and refuse to start.
-mkdir "$VELLORIN_SANDBOX/other"
-cp "$(command -v sleep)" "$VELLORIN_SANDBOX/other/orca"
-"$VELLORIN_SANDBOX/other/orca" "$budget" &
-# Debian's Python, which has the accessibility bindings, runs Orca's launcher blind to any other
-# Orca (screenreader/start_orca.py); the sandbox stops it with the run.
-PYTHONPATH=$here/screenreader /usr/bin/python3 "$here/screenreader/start_orca.py" \
-  --user-prefs "$prefs" --debug-file "$VELLORIN_SANDBOX/orca-debug.log" \
-  >"$VELLORIN_SANDBOX/orca.log" 2>&1 &
-orca_pid=$!
-
-heard=0 # lines of the transcript already matched
+# Every Orca test's settings, the waits for what it says (screenreader/orca_session.sh).
+. "$here/screenreader/orca_session.sh"
 fail() {
   echo "screen reader: $*"
-  echo "--- transcript"
-  cat "$transcript"
-  echo "--- orca, and where each of its threads is"
-  kill -USR1 "$orca_pid" 2>/dev/null && sleep 2
-  tail -60 "$VELLORIN_SANDBOX/orca.log" || true
+  orca_report
   echo "--- the program"
   tail -20 "$VELLORIN_SANDBOX/program.log" 2>/dev/null || true
-  cp "$VELLORIN_SANDBOX/orca-debug.log" "$transcript.orca-debug.log" 2>/dev/null || true
   exit 1
 }
-# hear TEXT: waits until Orca has said a line containing TEXT after what was heard so far;
-# hear -x LINE: a line that is exactly LINE.
-hear() {
-  local whole=
-  if [ "$1" = -x ]; then whole=-x; shift; fi
-  wait_for "heard \"$1\"" heard_next "$1" $whole
-}
-heard_next() {
-  local line
-  line=$(tail -n +"$((heard + 1))" "$transcript" | grep -nF ${2:-} -- "$1" | head -1 | cut -d: -f1)
-  [ -n "$line" ] && heard=$((heard + line))
-}
-# heard_line: the line last heard.
-heard_line() {
-  sed -n "${heard}p" "$transcript"
-}
-# heard_whole FILE: whether the line last heard holds the whole text of FILE.
-heard_whole() {
-  heard_line | awk -v file="$1" 'BEGIN { getline whole < file } index($0, whole) { found = 1 }
-    END { exit !found }'
-}
-. "$here/window_waits.sh"
 . "$here/selection.sh"
 # clipboard FILE: puts the text of FILE on the clipboard, as if copied in another program.
 clipboard() {
@@ -94,14 +50,10 @@ clipboard() {
 paste() {
   context_menu press Cyrillic_es
 }
-press() {
-  echo "## $*" >>"$transcript"
-  xdotool key --delay 40 "$@"
-}
 
 . "$here/../scripts/xvfb.sh"
 start_openbox
-hear "Чтение с экрана включено"
+start_orca
 echo "## (the program starts)" >>"$transcript"
 # The menu's «с» on a key of its own before the program reads the keyboard (see the script).
 /usr/bin/python3 "$here/bind_keysyms.py" Cyrillic_es
