@@ -15,14 +15,17 @@ cd "$(dirname "$0")/.."
 . scripts/crossbuild.sh
 
 # emscripten and node to run what it builds (node-acorn: emcc optimises with it), Chromium with
-# its driver and Selenium for the browser test and the start-up benchmark, and what apt-get
+# its driver and Selenium for the browser test and the start-up benchmark, Firefox ESR, the
+# Orca screen reader and a private X session to hear the page in both browsers, and what apt-get
 # source and the builds of MPFR and GoogleTest need.
 packages=(
   emscripten nodejs node-acorn
   chromium chromium-driver python3-selenium
+  firefox-esr orca python3-pyatspi at-spi2-core openbox xvfb xauth xdotool dbus-daemon locales
   dpkg-dev autoconf automake libtool m4 texinfo make cmake libgtest-dev
 )
 install_missing "${packages[@]}"
+ensure_locale ru_RU # the screen reader speaks Russian
 took "packages"
 
 ensure_source_entries

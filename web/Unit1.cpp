@@ -122,9 +122,19 @@ void TForm1::NameFields(const texts::FieldNames& names) {
 }
 
 void TForm1::Announce(std::string_view message) {
-    // A new text node each time: the same message twice running is spoken twice.
-    const val text = val::global("document").call<val>("createTextNode", std::string(message));
-    Element("Announcer").call<void>("replaceChildren", text);
+    // The same news twice running (a result repeated, a second Esc) must be spoken twice. A
+    // screen reader takes a text equal to the one it read last for the same news and keeps quiet,
+    // and a browser reports the text, not the element that holds it; so every other announcement
+    // has a no-break space for its first space, which sounds the same and reads as another text.
+    // A new element each time keeps a browser from reporting no change at all.
+    std::string spelt(message);
+    if (const std::size_t space = spelt.find(' ');
+        spellAnnouncementApart_ && space != std::string::npos)
+        spelt.replace(space, 1, "\u00a0");
+    spellAnnouncementApart_ = !spellAnnouncementApart_;
+    val line = val::global("document").call<val>("createElement", std::string("p"));
+    line.set("textContent", spelt);
+    Element("Announcer").call<void>("replaceChildren", line);
 }
 
 void TForm1::ShowErrorBox(std::string_view text) {

@@ -44,6 +44,8 @@ private:
     TNumEdit NumEdit1{"NumEdit1"};
     TNumEdit NumEdit2{"NumEdit2"};
     std::string title_;
+    // Every other announcement is spelt with a no-break space for its first space (see Announce).
+    bool spellAnnouncementApart_ = false;
     FormBehaviour behaviour_;
 };
 

@@ -52,6 +52,14 @@
   let focusBeforeErrorBox = null;
   function showErrorBox(title, text) {
     focusBeforeErrorBox = document.activeElement;
+    // What was announced before the box is old news once it closes: a browser that hides the
+    // page under a modal box shows the announcement again when the box closes, and a screen
+    // reader would read it again.
+    element('Announcer').replaceChildren();
+    // The message is an alert, spoken as the box opens: a new one each time, since a screen
+    // reader keeps quiet about an alert it has already read.
+    const message = element('ErrorBoxMessage');
+    message.replaceWith(message.cloneNode(true));
     element('ErrorBoxTitle').textContent = title;
     element('ErrorBoxText').textContent = text;
     errorBox.showModal();

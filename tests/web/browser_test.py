@@ -12,9 +12,7 @@ way out; a hard time-out ends a run that hangs.
 Usage: browser_test.py SITE_DIR   (VELLORIN_SCREENSHOTS=DIR also writes the page's screenshots)
 """
 
-import functools
 import hashlib
-import http.server
 import os
 import re
 import shutil
@@ -22,7 +20,6 @@ import signal
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 import traceback
 
@@ -32,6 +29,8 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
+
+from site_server import Site
 
 TIME_LIMIT = 900  # seconds for the whole test: far beyond a run on a busy machine
 WAIT = 90  # seconds for any one state to come about
@@ -45,45 +44,6 @@ def check(what, actual, expected):
         print(f"FAIL {what}: got {actual!r}, expected {expected!r}", flush=True)
     else:
         print(f"ok   {what}", flush=True)
-
-
-# ---------------------------------------------------------------- the server
-
-
-class Site:
-    """The site's folder on 127.0.0.1, a free port, served from a thread of this process."""
-
-    def __init__(self, root):
-        handler = functools.partial(QuietHandler, directory=root)
-        self.server = QuietServer(("127.0.0.1", 0), handler)
-        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
-        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
-        self.thread.start()
-
-    def stop(self):
-        if self.server:
-            self.server.shutdown()
-            self.server.server_close()
-            self.server = None
-
-
-class QuietServer(http.server.ThreadingHTTPServer):
-    def handle_error(self, request, client_address):
-        # A browser that leaves a page while it loads drops its connections: no fault here.
-        if not isinstance(sys.exc_info()[1], ConnectionError):
-            super().handle_error(request, client_address)
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {
-        **http.server.SimpleHTTPRequestHandler.extensions_map,
-        ".wasm": "application/wasm",
-        ".webmanifest": "application/manifest+json",
-        ".js": "text/javascript",
-    }
-
-    def log_message(self, *args):
-        pass
 
 
 # ---------------------------------------------------------------- the browser
@@ -201,7 +161,10 @@ class Page:
         return self.js("return document.activeElement && document.activeElement.id")
 
     def announced(self):
-        return self.js("return document.getElementById('Announcer').textContent")
+        """The announcement as it is heard: every other one is spelt with a no-break space, which
+        a screen reader says as a space."""
+        return self.js("return document.getElementById('Announcer').textContent"
+                       ".replaceAll('\\u00a0', ' ')")
 
     def set_field(self, element_id, keys):
         """Selects the whole text of a field, deletes it with Backspace and types keys."""
@@ -293,7 +256,8 @@ def check_live_region(page, text):
             node = by_id.get(node.get("parentId"))
         return False
 
-    spoken = [name for role, name, _, node in nodes if role == "StaticText" and polite(node)]
+    spoken = [name.replace("\xa0", " ") for role, name, _, node in nodes
+              if role == "StaticText" and polite(node)]
     check(f"the polite live region says «{text}»", text in spoken, True)
 
 
@@ -441,8 +405,11 @@ def walk_error_boxes(page):
             screenshot(page, "web-error.png")
             check_focus_ring(page, "«OK»", "ErrorBoxOk")
         nodes, _ = page.ax_nodes()
-        check(f"screen readers meet the error box for {what}",
-              ("alertdialog", "vellorin3", text) in {n[:3] for n in nodes}, True)
+        met = {n[:3] for n in nodes}
+        check(f"screen readers meet the error box for {what}: a dialog, its message an alert, "
+              "«OK» described by the title and the text",
+              [("dialog", "vellorin3", "") in met, any(n[0] == "alert" for n in met),
+               ("button", "OK", f"vellorin3 {text}") in met], [True, True, True])
         page.type(closing)
         check(f"the error box for {what} closes by {'Enter' if closing == Keys.ENTER else 'Esc'}",
               page.error_box(), None)

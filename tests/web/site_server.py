@@ -1,0 +1,66 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The site's folder served on 127.0.0.1, at a free port, as a web server would serve it.
+
+Imported, Site(root) serves from a thread of the caller's process until stop(). Run as
+`site_server.py ROOT [SECONDS]`, its WebAssembly SECONDS late, it writes the site's address on a line of its own and serves until it is
+killed (for a test written in the shell).
+"""
+
+import functools
+import http.server
+import sys
+import threading
+import time
+
+
+class QuietServer(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser that leaves a page while it loads drops its connections: no fault here.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {
+        **http.server.SimpleHTTPRequestHandler.extensions_map,
+        ".wasm": "application/wasm",
+        ".webmanifest": "application/manifest+json",
+        ".js": "text/javascript",
+    }
+
+    # Seconds that the program's WebAssembly takes to arrive, as on a slow network.
+    wasm_delay = 0
+
+    def do_GET(self):
+        if self.wasm_delay and self.path.split("?")[0].endswith(".wasm"):
+            time.sleep(self.wasm_delay)
+        super().do_GET()
+
+    def log_message(self, *args):
+        pass
+
+
+class Site:
+    """The site's folder on 127.0.0.1, a free port, served from a thread of this process."""
+
+    def __init__(self, root):
+        handler = functools.partial(QuietHandler, directory=root)
+        self.server = QuietServer(("127.0.0.1", 0), handler)
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        if self.server:
+            self.server.shutdown()
+            self.server.server_close()
+            self.server = None
+
+
+if __name__ == "__main__":
+    if len(sys.argv) > 2:
+        QuietHandler.wasm_delay = float(sys.argv[2])
+    site = Site(sys.argv[1])
+    print(site.url, flush=True)
+    site.thread.join()
