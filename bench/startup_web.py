@@ -11,14 +11,12 @@ medians and their ratios to the minimal page's, and the files' size compressed w
 Everything it starts (servers, browsers, drivers, profiles) it stops or removes."""
 
 import argparse
-import functools
 import gzip
-import http.server
 import os
 import shutil
 import statistics
+import sys
 import tempfile
-import threading
 import time
 
 from selenium import webdriver
@@ -26,6 +24,9 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+from site_server import Site  # noqa: E402 (found through the path above)
 
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
@@ -38,21 +39,6 @@ RESULT = "#Edit3"
 DIRECTION = "RadioGroup1Item1"
 # A page that never gets there is given up after this long (a busy machine is slow, not stuck).
 PATIENCE = 120
-
-
-class Quiet(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".webmanifest": "application/manifest+json"}
-
-    def log_message(self, *args):
-        pass
-
-
-def serve(root):
-    server = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", 0), functools.partial(Quiet, directory=root))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
 
 
 def until(what, check):
@@ -156,10 +142,9 @@ def main():
     parser.add_argument("--runs", type=int, default=15)
     args = parser.parse_args()
     pages = {"minimal page": args.minimal, "web edition": args.site}
-    servers = {name: serve(root) for name, root in pages.items()}
+    servers = {name: Site(root) for name, root in pages.items()}
     try:
-        urls = {name: f"http://127.0.0.1:{s.server_address[1]}/index.html"
-                for name, s in servers.items()}
+        urls = {name: f"{site.url}index.html" for name, site in servers.items()}
         for name in pages:  # warm the file cache for both
             load(urls[name])
         figures = {name: [] for name in pages}
@@ -167,9 +152,8 @@ def main():
             for name in pages:
                 figures[name].append(load(urls[name]))
     finally:
-        for server in servers.values():
-            server.shutdown()
-            server.server_close()
+        for site in servers.values():
+            site.stop()
 
     medians = {name: [statistics.median(run[i] for run in runs) for i in range(3)]
                for name, runs in figures.items()}
