@@ -126,7 +126,8 @@ void TForm1::Announce(std::string_view message) {
     // screen reader takes a text equal to the one it read last for the same news and keeps quiet,
     // and a browser reports the text, not the element that holds it; so every other announcement
     // has a no-break space for its first space, which sounds the same and reads as another text.
-    // A new element each time keeps a browser from reporting no change at all.
+    // Each is a new element, so that its whole text arrives as news, not only the space that
+    // differs from the last one.
     std::string spelt(message);
     if (const std::size_t space = spelt.find(' ');
         spellAnnouncementApart_ && space != std::string::npos)

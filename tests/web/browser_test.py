@@ -195,9 +195,8 @@ class Page:
 def reading_order(page):
     """The roles of the accessibility tree's nodes in the order a screen reader reads the page
     (depth first from the page's root), the ignored ones passed over."""
-    tree = page.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
-    by_id = {node["nodeId"]: node for node in tree}
-    roles, stack = [], [tree[0]["nodeId"]]
+    _, by_id = page.ax_nodes()
+    roles, stack = [], [next(iter(by_id))]  # the tree comes root first
     while stack:
         node = by_id.get(stack.pop())
         if node is None:

@@ -13,6 +13,13 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # The whole run's limit, below ctest's TIMEOUT for this test.
 budget=420
+case ${1:-} in
+chromium | firefox) ;;
+*)
+  echo "usage: $0 chromium|firefox SITE_DIR TRANSCRIPT" >&2
+  exit 2
+  ;;
+esac
 if [ -z "${VELLORIN_SANDBOX:-}" ]; then
   exec "$here/../../scripts/sandbox.sh" --display "$budget" "$0" "$@"
 fi
@@ -78,10 +85,6 @@ user_pref("app.update.enabled", false);
 PREFS
   GNOME_ACCESSIBILITY=1 firefox-esr --no-remote --profile "$profile" "$url" \
     >"$VELLORIN_SANDBOX/browser.log" 2>&1 &
-  ;;
-*)
-  echo "usage: $0 chromium|firefox SITE_DIR TRANSCRIPT" >&2
-  exit 2
   ;;
 esac
 
