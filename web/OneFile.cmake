@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes the page of one file: the site's index.html with its style sheet, its scripts and its
-# icon inline. cmake -DSITE=<site> -DPROGRAM=<the program's .js, its WebAssembly inline>
+# Makes the page of one file: the site's index.html (as configured, before its files are named by
+# content) with its style sheet, its scripts and its icon inline.
+# cmake -DPAGE=<index.html> -DSITE=<site> -DPROGRAM=<the program's .js, its WebAssembly inline>
 # -DOUTPUT=<page> -P OneFile.cmake
 
-file(READ ${SITE}/index.html page)
+file(READ ${PAGE} page)
 file(READ ${SITE}/style.css style)
 file(READ ${SITE}/page.js script)
 file(READ ${PROGRAM} program)
@@ -38,7 +39,18 @@ endforeach()
 
 replace("<link rel=\"manifest\" href=\"manifest.webmanifest\">\n" "")
 # The site fetches its WebAssembly while the program's script loads; here it is in the script.
-replace("<link rel=\"preload\" href=\"vellorin3.wasm\" as=\"fetch\" type=\"application/wasm\" crossorigin>\n" "")
+string(FIND "${page}" "<script id=\"ProgramCode\">" from)
+if(from EQUAL -1)
+  message(FATAL_ERROR "index.html has no script ProgramCode")
+endif()
+string(SUBSTRING "${page}" ${from} -1 rest)
+set(end_tag "</script>\n")
+string(FIND "${rest}" "${end_tag}" length)
+string(LENGTH "${end_tag}" end_length)
+math(EXPR after "${from} + ${length} + ${end_length}")
+string(SUBSTRING "${page}" 0 ${from} before)
+string(SUBSTRING "${page}" ${after} -1 rest)
+set(page "${before}${rest}")
 replace("<link rel=\"apple-touch-icon\" href=\"icon-192.png\">\n" "")
 replace("href=\"icon.svg\"" "href=\"data:image/svg+xml,${icon}\"")
 replace("<link rel=\"stylesheet\" href=\"style.css\">" "<style>\n${style}</style>")

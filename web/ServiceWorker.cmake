@@ -1,10 +1,34 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Writes the site's service worker: each file of the site with the SHA-256 of its content, and
-# the cache's name from the SHA-256 of that list.
-# cmake -DSITE=<site> -DFILES=<file,…> -DPROGRAM=<name> -DTEMPLATE=<sw.js.in> -P ServiceWorker.cmake
+# Names the site's files by their content: writes the site's index.html from PAGE (by default
+# the site's own) with each file it loads named by the SHA-256 of its content, then the site's
+# service worker: each file of the site with that hash, and the cache's name from the SHA-256 of
+# that list. Run again over a site it wrote, it gives the same files.
+# cmake -DSITE=<site> -DFILES=<file,…> -DPROGRAM=<name> -DTEMPLATE=<sw.js.in> [-DPAGE=<page>]
+#       -P ServiceWorker.cmake
 
 set(VELLORIN_PROGRAM ${PROGRAM})
 string(REPLACE "," ";" FILES "${FILES}")
+if(NOT DEFINED PAGE)
+  set(PAGE ${SITE}/index.html)
+endif()
+
+# A browser keeps in memory what a page loaded, by its address, and may give it to a later load
+# of the page before the service worker is asked: a style sheet of the old version beside the
+# new version's script. The page asks for style.css?<the first 16 hex digits of its SHA-256>,
+# an address that each version has of its own. The worker answers it with style.css.
+file(READ ${PAGE} page)
+foreach(file IN LISTS FILES)
+  if(file STREQUAL "index.html")
+    continue()
+  endif()
+  file(SHA256 ${SITE}/${file} hash)
+  string(SUBSTRING ${hash} 0 16 hash)
+  string(REPLACE "." "\\." pattern "${file}")
+  string(REGEX REPLACE "(href|src)=\"${pattern}(\\?[0-9a-f]*)?\"" "\\1=\"${file}?${hash}\""
+         page "${page}")
+endforeach()
+file(WRITE ${SITE}/index.html "${page}")
+
 set(entries "")
 foreach(file IN LISTS FILES)
   file(SHA256 ${SITE}/${file} hash)

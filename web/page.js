@@ -264,7 +264,17 @@
     return;
   }
 
-  Vellorin3({ showErrorBox, onAbort: failedToLoad }).then((started) => {
+  const options = { showErrorBox, onAbort: failedToLoad };
+  // The WebAssembly that the page's head has been fetching and compiling meanwhile (a page of
+  // one file has it inline in the program's script).
+  if (window.VellorinCode) {
+    options.instantiateWasm = (imports, receiveInstance) => {
+      VellorinCode.then((code) => WebAssembly.instantiate(code, imports))
+        .then((instance) => receiveInstance(instance), failedToLoad);
+      return {};
+    };
+  }
+  Vellorin3(options).then((started) => {
     program = started;
     readSeparator();
     window.addEventListener('languagechange', readSeparator);

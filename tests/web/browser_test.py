@@ -825,10 +825,11 @@ def walk_self_contained(page, site):
     loaded = page.js("return performance.getEntriesByType('resource').map((e) => e.name)")
     foreign = [url for url in loaded if not url.startswith(site.url)]
     check("every file the page loads comes from the site", foreign, [])
-    check("the WebAssembly is fetched once, by the page's head, while the script loads",
-          page.js("return performance.getEntriesByType('resource').filter((e) =>"
-                  "e.name.endsWith('.wasm')).map((e) => [e.name, e.initiatorType])"),
-          [[site.url + "vellorin3.wasm", "link"]])
+    fetched = page.js("""return [window.VellorinCode instanceof Promise,
+        performance.getEntriesByType('resource').filter((e) => e.name.includes('.wasm'))
+            .map((e) => e.name)]""")
+    check("the WebAssembly is fetched once, by the page's head", fetched,
+          [True, [site.url + "vellorin3.wasm"]])
     manifest = page.driver.execute_cdp_cmd("Page.getAppManifest", {})
     check("the web app manifest parses", manifest.get("errors"), [])
     page.wait_for("the service worker controls the page",
