@@ -15,17 +15,21 @@ cd "$(dirname "$0")/.."
 . scripts/crossbuild.sh
 
 # emscripten and node to run what it builds (node-acorn: emcc optimises with it), Chromium with
-# its driver and Selenium for the browser test and the start-up benchmark, Firefox ESR, the
-# Orca screen reader and a private X session to hear the page in both browsers, and what apt-get
-# source and the builds of MPFR and GoogleTest need.
+# its driver and Selenium for the browser test and the start-up benchmark, Firefox ESR with a
+# WebSocket client for its WebDriver BiDi and WebKitGTK's driver and MiniBrowser (with xclip for
+# its clipboard) for the same test in those engines, the Orca screen reader and a private X
+# session to hear the page in Chromium and Firefox, and what apt-get source and the builds of
+# MPFR and GoogleTest need.
 packages=(
   emscripten nodejs node-acorn
   chromium chromium-driver python3-selenium
-  firefox-esr orca python3-pyatspi at-spi2-core openbox xvfb xauth xdotool dbus-daemon locales
+  firefox-esr python3-websocket webkit2gtk-driver xclip
+  orca python3-pyatspi at-spi2-core openbox xvfb xauth xdotool x11-utils dbus-daemon locales
   dpkg-dev autoconf automake libtool m4 texinfo make cmake libgtest-dev
 )
 install_missing "${packages[@]}"
-ensure_locale ru_RU # the screen reader speaks Russian
+ensure_locale ru_RU # the screen reader speaks Russian; WebKitGTK's language is the locale's
+ensure_locale en_US
 took "packages"
 
 ensure_source_entries

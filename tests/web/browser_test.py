@@ -2,14 +2,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The web edition in a real browser, used as its users use it.
 
-Serves the built site on 127.0.0.1 (a free port, a server of this test's own), opens it in
-Debian's headless Chromium with a private profile, types key by key and checks what the page
-shows, where the keyboard is, what the error box says and what the accessibility tree names;
-then reloads the page with the server gone (the service worker's copy) and opens the page once
-more under English, where the decimal separator is a point. Whatever it starts it stops, on every
-way out; a hard time-out ends a run that hangs.
+Serves the built site on 127.0.0.1 (a free port, a server of this test's own) and opens it with a
+private profile in one of three engines: Debian's headless Chromium (through chromedriver), its
+Firefox ESR (headless, through WebDriver BiDi) or WebKitGTK, Safari's engine (its MiniBrowser on
+an X server, through WebKitWebDriver). Types key by key and checks what the page shows, where the
+keyboard is and what the error box says; then reloads the page with the server gone (the service
+worker's copy) and opens the page once more under English, where the decimal separator is a
+point. In Chromium it also checks what the accessibility tree names, the page on a phone and at
+other text sizes, the copy opened from disk and an update, through Chromium's DevTools protocol.
+Whatever it starts it stops, on every way out; a hard time-out ends a run that hangs.
 
-Usage: browser_test.py SITE_DIR   (VELLORIN_SCREENSHOTS=DIR also writes the page's screenshots)
+Usage: browser_test.py [--engine chromium|firefox|webkit] SITE_DIR
+       (webkit needs an X server; VELLORIN_SCREENSHOTS=DIR also writes the page's screenshots)
 """
 
 import hashlib
@@ -30,6 +34,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
+import firefox_bidi
 from site_server import Site
 
 TIME_LIMIT = 900  # seconds for the whole test: far beyond a run on a busy machine
@@ -49,10 +54,12 @@ def check(what, actual, expected):
 # ---------------------------------------------------------------- the browser
 
 
-class Browser:
+class Chromium:
     """Debian's Chromium, headless, with a new profile, a given language and any further
     preferences (a user's font sizes), through its own chromedriver; quit() ends both and every
     process they started."""
+
+    engine = "chromium"
 
     def __init__(self, language, prefs=None):
         self.profile = tempfile.mkdtemp(prefix="vellorin3-browser-")
@@ -104,6 +111,71 @@ class Browser:
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
+class Firefox:
+    """Debian's Firefox ESR, headless, with a new profile and a given language, through its own
+    WebDriver BiDi endpoint; quit() ends it and every process it started."""
+
+    engine = "firefox"
+
+    def __init__(self, language):
+        self.firefox = firefox_bidi.Firefox(language)
+        self.driver = firefox_bidi.Driver(self.firefox)
+
+    def quit(self):
+        self.firefox.quit()
+
+
+class WebKit:
+    """WebKitGTK's MiniBrowser on the X server in DISPLAY, through WebKitWebDriver. Its language
+    is its process's locale: ru-RU runs it under ru_RU.UTF-8, C under C.UTF-8. quit() ends both;
+    the test runs in a private session that stops whatever is left."""
+
+    engine = "webkit"
+    LOCALES = {"ru-RU": "ru_RU.UTF-8", "en-US": "en_US.UTF-8", "C": "C.UTF-8"}
+
+    def __init__(self, language):
+        options = webdriver.WebKitGTKOptions()
+        options.binary_location = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+        options.add_argument("--automation")
+        saved = {name: os.environ.get(name) for name in ("LANG", "LC_ALL", "LANGUAGE")}
+        os.environ.update(LANG=self.LOCALES[language], LC_ALL=self.LOCALES[language])
+        os.environ.pop("LANGUAGE", None)
+        try:
+            self.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver",
+                                              options=options, service_log_path=os.devnull)
+        finally:
+            for name, value in saved.items():
+                if value is None:
+                    os.environ.pop(name, None)
+                else:
+                    os.environ[name] = value
+        self.driver.set_window_size(480, 360)
+
+    def quit(self):
+        try:
+            self.driver.quit()
+        except Exception:
+            pass
+
+
+ENGINES = {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}
+
+
+def start_window_manager():
+    """openbox on the X server in DISPLAY, as a user's desktop has one: it gives the browser's
+    window the keyboard. Ends with the test's private session."""
+    subprocess.Popen(["openbox", "--sm-disable"], stdin=subprocess.DEVNULL,
+                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    deadline = time.monotonic() + WAIT
+    while time.monotonic() < deadline:
+        probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                               capture_output=True, text=True)
+        if "window id" in probe.stdout:
+            return
+        time.sleep(0.05)
+    raise RuntimeError("openbox did not start")
+
+
 def processes_using(profile):
     found = []
     for entry in os.listdir("/proc"):
@@ -121,8 +193,11 @@ def processes_using(profile):
 class Page:
     """The page in a browser, as a user reaches it: the keyboard goes where the focus is."""
 
-    def __init__(self, driver):
-        self.driver = driver
+    def __init__(self, browser):
+        self.driver = browser.driver
+        self.engine = browser.engine
+        # Chromium's DevTools protocol: the accessibility tree, devices, media, permissions.
+        self.devtools = browser.engine == "chromium"
 
     def open(self, url):
         self.driver.get(url)
@@ -146,13 +221,22 @@ class Page:
         """Types each key into whatever has the focus, one key at a time."""
         for key in keys:
             for character in key:
-                ActionChains(self.driver).send_keys(character).perform()
+                if self.engine == "firefox":
+                    self.driver.keys([("down", character), ("up", character)])
+                else:
+                    ActionChains(self.driver).send_keys(character).perform()
 
     def chord(self, modifier, key):
-        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+        if self.engine == "firefox":
+            self.driver.keys([("down", modifier), ("down", key), ("up", key), ("up", modifier)])
+        else:
+            ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
 
     def click(self, element_id):
-        self.driver.find_element(By.ID, element_id).click()
+        if self.engine == "firefox":
+            self.driver.click(element_id)
+        else:
+            self.driver.find_element(By.ID, element_id).click()
 
     def value(self, element_id):
         return self.js("return document.getElementById(arguments[0]).value", element_id)
@@ -179,9 +263,37 @@ class Page:
 
     def paste(self, text):
         """Puts text on the clipboard and pastes it with Shift+Insert."""
-        self.driver.execute_async_script(
-            "navigator.clipboard.writeText(arguments[0]).then(arguments[1], arguments[1])", text)
-        self.chord(Keys.SHIFT, Keys.INSERT)
+        if self.engine == "webkit":
+            # WebKitGTK lets no script write the clipboard that no click started: the text is
+            # put on the X server's clipboard, as another program would.
+            subprocess.run(["xclip", "-selection", "clipboard"], input=text.encode(),
+                           check=True, timeout=WAIT, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
+        else:
+            self.driver.execute_async_script(
+                "navigator.clipboard.writeText(arguments[0]).then(arguments[1], arguments[1])",
+                text)
+        self.clipboard_chord(Keys.SHIFT, Keys.INSERT)
+
+    X_KEYS = {(Keys.SHIFT, Keys.INSERT): "shift+Insert", (Keys.CONTROL, "v"): "ctrl+v"}
+
+    def clipboard_chord(self, modifier, key):
+        """A clipboard's key chord. WebKitGTK pastes only on a key that comes from the X server,
+        not on one its driver makes: there the chord is pressed with xdotool into the focused
+        window, and this returns once the page has seen both keys released (a paste is done
+        by then: it happens as the key goes down)."""
+        if self.engine != "webkit":
+            self.chord(modifier, key)
+            return
+        released = self.js("""if (window.keysReleased === undefined) {
+                                  window.keysReleased = 0;
+                                  addEventListener('keyup', () => window.keysReleased++, true);
+                              }
+                              return window.keysReleased""")
+        subprocess.run(["xdotool", "key", self.X_KEYS[(modifier, key)]], check=True,
+                       timeout=WAIT)
+        self.wait_for("the chord's keys released",
+                      lambda: self.js("return window.keysReleased") >= released + 2)
 
     def ax_nodes(self):
         """The accessibility tree's nodes that a screen reader meets: (role, name, description,
@@ -265,7 +377,8 @@ def walk_russian(page):
     check("the page's language", page.js("return document.documentElement.lang"), "ru")
     check("the keyboard starts in field A", page.focused(), "NumEdit1")
     check("the decimals box starts at 4", page.value("ComboBox1"), "4")
-    check_controls(page, "exponential to algebraic")
+    if page.devtools:
+        check_controls(page, "exponential to algebraic")
 
     # Tab goes through the controls in the window's tab cycle, from field A; so does a screen
     # reader's reading of the page.
@@ -275,10 +388,11 @@ def walk_russian(page):
         order.append(page.focused())
     check("the tab order", order,
           ["NumEdit1", "NumEdit2", "RadioGroup1Item0", "Edit3", "Button1", "ComboBox1"])
-    check("the page's reading order", [role for role in reading_order(page) if role in (
-        "textbox", "image", "group", "radio", "button", "combobox")], [
-        "textbox", "textbox", "image", "group", "radio", "radio", "textbox", "button",
-        "combobox"])
+    if page.devtools:
+        check("the page's reading order", [role for role in reading_order(page) if role in (
+            "textbox", "image", "group", "radio", "button", "combobox")], [
+            "textbox", "textbox", "image", "group", "radio", "radio", "textbox", "button",
+            "combobox"])
 
     # 3 Enter 4 Enter in the algebraic-to-exponential direction.
     page.click("RadioGroup1Item1")
@@ -288,14 +402,16 @@ def walk_russian(page):
     check("the new direction's formula is shown",
           page.js("return [Image1.hasAttribute('hidden'), Image2.hasAttribute('hidden')]"),
           [True, False])
-    check_controls(page, "algebraic to exponential")
+    if page.devtools:
+        check_controls(page, "algebraic to exponential")
     page.type("3", Keys.ENTER)
     check("Enter in field A moves to field B", page.focused(), "NumEdit2")
     page.type("4", Keys.ENTER)
     check("3 Enter 4 Enter", page.value("Edit3"), "5,0000 e^ j 53,1301")
     check("after a conversion the keyboard is back in field A", page.focused(), "NumEdit1")
     check("a conversion is announced", page.announced(), "Результат: 5,0000 e^ j 53,1301")
-    check_live_region(page, "Результат: 5,0000 e^ j 53,1301")
+    if page.devtools:
+        check_live_region(page, "Результат: 5,0000 e^ j 53,1301")
     screenshots(page)
 
     # Esc clears both fields and the result.
@@ -403,12 +519,13 @@ def walk_error_boxes(page):
         if cause == "overflow by the button":
             screenshot(page, "web-error.png")
             check_focus_ring(page, "«OK»", "ErrorBoxOk")
-        nodes, _ = page.ax_nodes()
-        met = {n[:3] for n in nodes}
-        check(f"screen readers meet the error box for {what}: a dialog, its message an alert, "
-              "«OK» described by the title and the text",
-              [("dialog", "vellorin3", "") in met, any(n[0] == "alert" for n in met),
-               ("button", "OK", f"vellorin3 {text}") in met], [True, True, True])
+        if page.devtools:
+            nodes, _ = page.ax_nodes()
+            met = {n[:3] for n in nodes}
+            check(f"screen readers meet the error box for {what}: a dialog, its message an "
+                  "alert, «OK» described by the title and the text",
+                  [("dialog", "vellorin3", "") in met, any(n[0] == "alert" for n in met),
+                   ("button", "OK", f"vellorin3 {text}") in met], [True, True, True])
         page.type(closing)
         check(f"the error box for {what} closes by {'Enter' if closing == Keys.ENTER else 'Esc'}",
               page.error_box(), None)
@@ -459,9 +576,10 @@ PASTES = [
 
 
 def walk_paste(page):
-    origin = page.driver.current_url.split("/index")[0].rstrip("/")
-    page.driver.execute_cdp_cmd("Browser.grantPermissions", {
-        "origin": origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    if page.devtools:
+        origin = page.driver.current_url.split("/index")[0].rstrip("/")
+        page.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
     for what, pasted, taken, converted in PASTES:
         page.set_field("NumEdit2", "0")
         page.set_field("NumEdit1", "")
@@ -493,7 +611,7 @@ def walk_paste(page):
                                                              cancelable: true}));""")
     check("a drop keeps the first line", page.value("NumEdit1"), "4,5")
     page.set_field("NumEdit1", "")
-    page.chord(Keys.CONTROL, "v")
+    page.clipboard_chord(Keys.CONTROL, "v")
     check("Ctrl+V types a control character, refused: nothing pasted", page.value("NumEdit1"), "")
 
 
@@ -726,9 +844,9 @@ def walk_text_sizes(site):
     """The window follows the browser's font size; at a default or minimum size of 24 nothing
     is clipped or overlaps, on a desktop and on a phone."""
     for setting, prefs, picture in TEXT_SIZES:
-        browser = Browser("ru-RU", prefs)
+        browser = Chromium("ru-RU", prefs)
         try:
-            page = Page(browser.driver)
+            page = Page(browser)
             page.open(site.url + "index.html")
             page.type("3", Keys.ENTER, "4", Keys.ENTER)
             check(f"with {setting} the window converts", page.value("Edit3"), "2,9927 +j 0,2093")
@@ -805,6 +923,9 @@ def walk_forced_colours(page):
 
 
 def screenshots(page):
+    if not page.devtools:
+        screenshot(page, "web-100.png")
+        return
     for scale, file in ((1, "web-100.png"), (2, "web-200.png")):
         page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": 440, "height": 240, "deviceScaleFactor": scale, "mobile": False})
@@ -816,6 +937,8 @@ def screenshot(page, file):
     folder = os.environ.get("VELLORIN_SCREENSHOTS")
     if folder:
         time.sleep(0.5)  # a frame drawn at the new size; the picture only, nothing asserted
+        if page.engine != "chromium":
+            file = f"{page.engine}-{file}"
         with open(os.path.join(folder, file), "wb") as f:
             f.write(page.driver.get_screenshot_as_png())
 
@@ -830,12 +953,13 @@ def walk_self_contained(page, site):
             .map((e) => e.name)]""")
     check("the WebAssembly is fetched once, by the page's head", fetched,
           [True, [site.url + "vellorin3.wasm"]])
-    manifest = page.driver.execute_cdp_cmd("Page.getAppManifest", {})
-    check("the web app manifest parses", manifest.get("errors"), [])
     page.wait_for("the service worker controls the page",
                   lambda: page.js("return !!navigator.serviceWorker.controller"))
-    errors = page.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
-    check("the browser can install the page", errors.get("installabilityErrors"), [])
+    if page.devtools:
+        manifest = page.driver.execute_cdp_cmd("Page.getAppManifest", {})
+        check("the web app manifest parses", manifest.get("errors"), [])
+        errors = page.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+        check("the browser can install the page", errors.get("installabilityErrors"), [])
 
 
 def walk_offline(page, site):
@@ -874,14 +998,24 @@ def notice(page):
         return notice && !notice.hidden && Form1.hidden ? notice.textContent : null""")
 
 
+# Whether each engine lets the site's page, opened from disk, load its WebAssembly: Firefox does
+# (from the page's own folder), the others say why they cannot.
+SITE_FROM_DISK_CONVERTS = {"chromium": False, "firefox": True, "webkit": False}
+
+
 def walk_where_it_lands(page, site_dir):
     """A copy opened from disk, a failed load, a browser without JavaScript, a language tag the
     browser cannot format: the page converts, or says in Russian why it cannot."""
     site_url = "file://" + os.path.abspath(site_dir) + "/"
-    page.driver.get(site_url + "index.html")
-    page.wait_for("the site's page opened from disk says why it cannot start",
-                  lambda: notice(page) is not None)
-    check("the site's page from disk", notice(page), program_text("WebFromDisk"))
+    if SITE_FROM_DISK_CONVERTS[page.engine]:
+        page.open(site_url + "index.html")
+        page.type("5", Keys.ENTER, "0", Keys.ENTER)
+        check("the site's page from disk converts", page.value("Edit3"), "5,0000 +j 0,0000")
+    else:
+        page.driver.get(site_url + "index.html")
+        page.wait_for("the site's page opened from disk says why it cannot start",
+                      lambda: notice(page) is not None)
+        check("the site's page from disk", notice(page), program_text("WebFromDisk"))
 
     page.open(site_url + "vellorin3.html")
     page.type("5", Keys.ENTER, "0", Keys.ENTER)
@@ -900,28 +1034,39 @@ def walk_where_it_lands(page, site_dir):
                       lambda: notice(page) is not None)
         check("the .wasm missing", notice(page), program_text("WebLoadFailed"))
 
-        page.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
-        page.driver.get(server.url + "index.html")
-        text = page.driver.find_element(By.TAG_NAME, "body").text
-        page.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
-        check("JavaScript off: the page says so, and only that", text.strip(),
-              program_text("WebNoScript"))
+        if page.devtools:
+            page.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+            page.driver.get(server.url + "index.html")
+            text = page.driver.find_element(By.TAG_NAME, "body").text
+            page.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled",
+                                        {"value": False})
+            check("JavaScript off: the page says so, and only that", text.strip(),
+                  program_text("WebNoScript"))
     finally:
         if server:
             server.stop()
         shutil.rmtree(copy, ignore_errors=True)
 
-    # WebKitGTK under the C locale reports the language 'C', which no number format takes.
-    script = page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
-        "source": "Object.defineProperty(navigator, 'languages', {get: () => ['C']});"})
-    page.open(site_url + "vellorin3.html")
+    if page.devtools:
+        # WebKitGTK under the C locale reports the language 'C', which no number format takes;
+        # Chromium is made to report it too.
+        script = page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": "Object.defineProperty(navigator, 'languages', {get: () => ['C']});"})
+        walk_language_c(page, site_url + "vellorin3.html")
+        page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                    {"identifier": script["identifier"]})
+
+
+def walk_language_c(page, url):
+    """Under the language 'C', which no number format takes, the page converts with the
+    browser's own separator."""
+    page.open(url)
+    check("the browser reports the language 'C'", page.js("return navigator.languages"), ["C"])
     separator = page.js("return new Intl.NumberFormat().formatToParts(1.5)"
                         ".find((part) => part.type === 'decimal').value")
     page.type("2", separator, "5", Keys.ENTER, "0", Keys.ENTER)
     check("under the language 'C' the page converts, with the browser's own separator",
           page.value("Edit3"), f"2{separator}5000 +j 0{separator}0000")
-    page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
-                                {"identifier": script["identifier"]})
 
 
 def walk_update(page, site_dir):
@@ -1010,30 +1155,51 @@ def timed_out(*_):
 
 
 def main():
-    site_dir = sys.argv[1]
+    arguments = sys.argv[1:]
+    engine = "chromium"
+    if arguments[:1] == ["--engine"]:
+        engine = arguments[1]
+        arguments = arguments[2:]
+    if engine not in ENGINES or len(arguments) != 1:
+        print("usage: browser_test.py [--engine chromium|firefox|webkit] SITE_DIR",
+              file=sys.stderr)
+        return 2
+    site_dir = arguments[0]
+    Browser = ENGINES[engine]
     signal.signal(signal.SIGALRM, timed_out)
     signal.signal(signal.SIGTERM, timed_out)
     signal.alarm(TIME_LIMIT)
     site = Site(site_dir)
     browsers = []
+
+    def start(language):
+        browsers.append(Browser(language))
+        return Page(browsers[-1])
+
     try:
-        browsers.append(Browser("ru-RU"))
-        page = Page(browsers[-1].driver)
+        if engine == "webkit":
+            start_window_manager()
+        page = start("ru-RU")
         page.open(site.url + "index.html")
         walk_russian(page)
         walk_self_contained(page, site)
         page.open(site.url + "index.html")
         walk_focus_rings(page)
-        walk_forced_colours(page)
-        walk_phone(page)
-        browsers.append(Browser("en-US"))
-        english = Page(browsers[-1].driver)
+        if page.devtools:
+            walk_forced_colours(page)
+            walk_phone(page)
+        english = start("en-US")
         english.open(site.url + "index.html")
         walk_english(english)
-        walk_text_sizes(site)
+        if page.devtools:
+            walk_text_sizes(site)
         walk_offline(page, site)
         walk_where_it_lands(page, site_dir)
         walk_update(page, site_dir)
+        if engine == "webkit":
+            # The language that WebKitGTK reports under the C locale, for real.
+            walk_language_c(start("C"), "file://" + os.path.abspath(site_dir) +
+                            "/vellorin3.html")
     except Exception:
         traceback.print_exc()
         failures.append("the walk broke off")
