@@ -3,13 +3,11 @@
 #include "web/Unit1.h"
 
 #include "behaviour/ErrorText.h"
-#include "behaviour/NumberField.h"
 #include "web/Dom.h"
-#include "web/FormulaPicture.h"
+#include "web/WindowContent.h"
 
 #include <emscripten/val.h>
 
-#include <iterator>
 #include <string>
 
 namespace vellorin {
@@ -22,10 +20,6 @@ namespace {
 constexpr std::string_view DirectionItemIds[] = {"RadioGroup1Item0", "RadioGroup1Item1"};
 constexpr std::string_view ImageIds[] = {"Image1", "Image2"};
 
-void SetContent(std::string_view id, std::string_view text) {
-    Element(id).set("textContent", std::string(text));
-}
-
 } // namespace
 
 TForm1::TForm1(ConversionState& state, std::string_view programPath)
@@ -36,40 +30,19 @@ TForm1::TForm1(ConversionState& state, std::string_view programPath)
 
 void TForm1::CreateComponents() {
     val::global("document").set("title", std::string(texts::Caption));
-    // Typing stops at the longest text; the page's paste refuses a longer one whole.
-    for (const std::string_view field : {"NumEdit1", "NumEdit2"})
-        SetAttribute(field, "maxlength", std::to_string(MaxFieldLength));
-    SetContent("Label1", texts::LabelA);
-    SetContent("Label2", texts::LabelB);
-    SetContent("RadioGroup1Caption", texts::Direction);
-    for (const int direction : {ExpToAlg, AlgToExp}) {
-        SetContent(std::string(DirectionItemIds[direction]) + "Caption",
-                   texts::DirectionItems[direction]);
-        const std::string_view image = ImageIds[direction];
-        Element(image).set("innerHTML", FormulaSvg(static_cast<ConversionDirection>(direction)));
-        SetAttribute(image, "aria-label",
-                     std::string(texts::FormulaPrefix) +
-                         std::string(texts::FormulasSpoken[direction]));
-        SetAttribute(image, "aria-description", texts::FormulaDescription);
+    for (const ContentItem& item : WindowContent()) {
+        switch (item.kind) {
+        case ContentKind::Text:
+            Element(item.id).set("textContent", item.value);
+            break;
+        case ContentKind::Markup:
+            Element(item.id).set("innerHTML", item.value);
+            break;
+        case ContentKind::Attribute:
+            SetAttribute(item.id, item.name, item.value);
+            break;
+        }
     }
-    Element(DirectionItemIds[ExpToAlg]).set("checked", true);
-
-    SetContent("Label3", texts::Results);
-    SetAttribute("Edit3", "aria-description", texts::ResultDescription);
-    SetContent("Button1", texts::Convert);
-    SetAttribute("Button1", "aria-description", texts::ConvertDescription);
-    SetContent("Label4", texts::DecimalsLabel);
-
-    const val document = val::global("document");
-    const val list = Element("ComboBox1List");
-    for (std::size_t i = 0; i < std::size(texts::DecimalsItems); ++i) {
-        val item = document.call<val>("createElement", std::string("li"));
-        item.set("id", "ComboBox1Item" + std::to_string(i));
-        item.call<void>("setAttribute", std::string("role"), std::string("option"));
-        item.set("textContent", std::string(texts::DecimalsItems[i]));
-        list.call<void>("appendChild", item);
-    }
-    SetValue("ComboBox1", texts::DecimalsItems[texts::DecimalsStartItem]);
 }
 
 std::string TForm1::Text(Field field) const {
