@@ -4,8 +4,10 @@
 
 Serves the site and the minimal page on 127.0.0.1, each on a free port, and loads them
 alternately in headless Chromium, every load with a new private profile. For each load it
-measures, from the start of the navigation: when field A takes a key (the key lands in it), and
-when the first result is shown after 3 Enter 4 Enter; then, after a garbage collection, the
+measures, from the start of the navigation: when field A takes a key (the window is drawn and
+field A has the keyboard: a key typed then is not lost, and is checked to have landed in it),
+and when the first result is shown after 3 Enter 4 Enter typed at that moment, in the first
+direction; then, after a garbage collection, the
 memory (the JavaScript heap in use plus every WebAssembly memory of the page). It prints the
 medians and their ratios to the minimal page's, and the files' size compressed with gzip.
 Everything it starts (servers, browsers, drivers, profiles) it stops or removes."""
@@ -22,7 +24,6 @@ import time
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
@@ -32,11 +33,9 @@ CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
 FLAGS = ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
          "--disable-component-update", "--disable-sync", "--no-first-run", "--lang=ru-RU"]
-# Field A, the result line and the direction item «с алгебраической в показательную», named
-# alike in both pages.
+# Field A and the result line, named alike in both pages.
 FIELD = "#NumEdit1"
 RESULT = "#Edit3"
-DIRECTION = "RadioGroup1Item1"
 # A page that never gets there is given up after this long (a busy machine is slow, not stuck).
 PATIENCE = 120
 
@@ -92,26 +91,19 @@ def load(url):
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": KEEP_MEMORIES})
         driver.get(url)
 
-        def takes_key():
-            focused = driver.execute_script(
-                "const f = document.querySelector(arguments[0]);"
-                "if (!f) return false; f.value = ''; f.focus(); return document.activeElement === f;",
-                FIELD)
-            if not focused:
-                return None
-            ActionChains(driver).send_keys("3").perform()
-            return driver.execute_script(
-                "const f = document.querySelector(arguments[0]);"
-                "return f.value === '3' ? performance.now() : null;", FIELD)
-
-        key = until("field A to take a key", takes_key)
-        # The direction from the algebraic form to the exponential one, then back to field A.
-        driver.find_element(By.ID, DIRECTION).click()
-        driver.execute_script("document.querySelector(arguments[0]).focus();", FIELD)
-        ActionChains(driver).send_keys(Keys.ENTER, "4", Keys.ENTER).perform()
+        # Field A drawn, with the keyboard (a page that gives it no focus is given it).
+        key = until("field A to take a key", lambda: driver.execute_script(
+            "const f = document.querySelector(arguments[0]);"
+            "if (!f || getComputedStyle(f).visibility !== 'visible' || !f.offsetWidth)"
+            "  return null;"
+            "f.focus(); return document.activeElement === f ? performance.now() : null;", FIELD))
+        ActionChains(driver).send_keys("3", Keys.ENTER, "4", Keys.ENTER).perform()
         result = until("the first result", lambda: driver.execute_script(
             "const r = document.querySelector(arguments[0]);"
             "return r && r.value ? performance.now() : null;", RESULT))
+        landed = driver.execute_script("return document.querySelector(arguments[0]).value", FIELD)
+        if landed != "3":
+            raise RuntimeError(f"the key typed into field A was lost: it holds {landed!r}")
         driver.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
         heap = driver.execute_cdp_cmd("Runtime.getHeapUsage", {})["usedSize"]
         wasm = driver.execute_script(

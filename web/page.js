@@ -104,8 +104,13 @@
     return null;
   }
 
+  // Each number field's handlers, by its number (1 for field A, 2 for field B).
+  const numEditHandlers = {};
+
   function bindNumEdit(field, number) {
-    field.addEventListener('keydown', (event) => {
+    const handlers = {};
+    numEditHandlers[number] = handlers;
+    handlers.keydown = (event) => {
       if (event.isComposing || event.key === 'Tab') return; // the page moves the focus on Tab
       // The key-down step first. keyCode numbers the keys as the handlers do (Windows'
       // virtual-key codes: Enter 13, Esc 27).
@@ -125,9 +130,9 @@
         const separator = program.decimalSeparator();
         if (program.numEditAccepts(number, separator)) insert(field, separator);
       }
-    });
+    };
     // Typed text, one character at a time through the filter.
-    field.addEventListener('beforeinput', (event) => {
+    handlers.beforeinput = (event) => {
       if (event.inputType !== 'insertText' && event.inputType !== 'insertReplacementText') return;
       const characters = [...(event.data ?? '')];
       if (characters.length === 1) {
@@ -137,12 +142,13 @@
       event.preventDefault();
       for (const character of characters)
         if (program.numEditAccepts(number, character)) insert(field, character);
-    });
+    };
     // What is pasted or dropped is not filtered: it goes in as the paste rule leaves it.
-    field.addEventListener('paste', (event) => {
+    handlers.paste = (event) => {
       event.preventDefault();
       insert(field, program.pastedText(event.clipboardData.getData('text/plain')));
-    });
+    };
+    for (const [type, handler] of Object.entries(handlers)) field.addEventListener(type, handler);
     field.addEventListener('drop', (event) => {
       event.preventDefault();
       field.focus();
@@ -247,6 +253,85 @@
     });
   }
 
+  // The keys typed before the program was ready, which the page's head kept: each in turn, as
+  // if typed now, to the control that has the keyboard by then (an Enter in field A moves it on
+  // to field B before the next key). In a number field they go through its handlers, and what
+  // the browser would do by itself, where they let it, is done here: the character typed, a
+  // deletion, a caret move. Elsewhere Tab moves the keyboard on, Enter and Space press a
+  // button, Esc closes the error box; other keys there are dropped.
+  function typeEarlyKeys() {
+    const kept = window.VellorinEarlyKeys || [];
+    window.VellorinEarlyKeys = null; // from now on, keys act as they come
+    for (const entry of kept) typeEarlyKey(entry);
+  }
+  function typeEarlyKey(entry) {
+    const target = document.activeElement;
+    const number = ['NumEdit1', 'NumEdit2'].indexOf(target && target.id) + 1;
+    const event = (fields) => ({ isComposing: false, ctrlKey: false, altKey: false,
+      metaKey: false, defaultPrevented: false, ...fields,
+      preventDefault() { this.defaultPrevented = true; } });
+    if (entry.type === 'paste') {
+      if (number) numEditHandlers[number].paste(event({
+        clipboardData: { getData: () => entry.data } }));
+      return;
+    }
+    if (entry.type === 'text' || entry.key.length === 1) {
+      const text = entry.type === 'text' ? entry.data : entry.key;
+      if (!number) return;
+      if (entry.type !== 'text') {
+        const down = event(entry);
+        numEditHandlers[number].keydown(down);
+        if (down.defaultPrevented) return;
+      }
+      const input = event({ inputType: 'insertText', data: text });
+      numEditHandlers[number].beforeinput(input);
+      if (!input.defaultPrevented) insert(target, text);
+      return;
+    }
+    if (entry.key === 'Tab') {
+      const cycle = ['NumEdit1', 'NumEdit2',
+        document.querySelector('#RadioGroup1 input:checked').id, 'Edit3', 'Button1',
+        'ComboBox1'].map(element);
+      const next = cycle[cycle.indexOf(target) + (entry.shiftKey ? -1 : 1)];
+      if (next) next.focus();
+      return;
+    }
+    if (!number) {
+      if ((entry.key === 'Enter' || entry.key === ' ') && target.tagName === 'BUTTON')
+        target.click();
+      else if (entry.key === 'Escape' && errorBox.open) errorBox.close();
+      return;
+    }
+    const down = event(entry);
+    numEditHandlers[number].keydown(down);
+    if (down.defaultPrevented) return;
+    const from = target.selectionStart;
+    const to = target.selectionEnd;
+    const collapsed = (at) => target.setSelectionRange(at, at);
+    switch (entry.key) {
+      case 'Backspace':
+        if (from !== to) target.setRangeText('', from, to, 'end');
+        else if (from > 0) target.setRangeText('', from - 1, from, 'end');
+        break;
+      case 'Delete':
+        if (from !== to) target.setRangeText('', from, to, 'end');
+        else target.setRangeText('', from, Math.min(from + 1, target.value.length), 'end');
+        break;
+      case 'ArrowLeft':
+        collapsed(from === to ? Math.max(from - 1, 0) : from);
+        break;
+      case 'ArrowRight':
+        collapsed(from === to ? Math.min(to + 1, target.value.length) : to);
+        break;
+      case 'Home':
+        collapsed(0);
+        break;
+      case 'End':
+        collapsed(target.value.length);
+        break;
+    }
+  }
+
   // Where the program cannot start: the page says why, in place of the window.
   function unavailable(reason) {
     const notice = element('Unavailable');
@@ -290,6 +375,7 @@
 
     element('Form1').classList.add('ready');
     program.formActivate();
+    typeEarlyKeys();
     keepForOffline();
   }, failedToLoad);
 

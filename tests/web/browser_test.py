@@ -943,6 +943,35 @@ def screenshot(page, file):
             f.write(page.driver.get_screenshot_as_png())
 
 
+def walk_early_keys(page, site_dir):
+    """The window is drawn at once, with its texts, field A with the keyboard; what is typed
+    before the program is ready is kept, and typed in order once it is: through the filter, an
+    arrow and Backspace edit, Enter moves to field B and converts."""
+    server = Site(site_dir, hold_wasm=True)
+    try:
+        page.driver.get(server.url + "index.html")
+        check("before the program is ready the window is drawn with its texts and field A has "
+              "the keyboard", page.js("""return [Form1.classList.contains('ready'),
+                  getComputedStyle(Form1).visibility, Label1.textContent, Button1.textContent,
+                  NumEdit1.getAttribute('aria-label'), Image1.querySelector('text') !== null,
+                  document.activeElement.id]"""),
+              [False, "visible", program_text("LabelA"), program_text("Convert"), "A, модуль",
+               True, "NumEdit1"])
+        page.type("x", "1", "2", Keys.ARROW_LEFT, "5", Keys.END, ",", "5", "-", Keys.ENTER,
+                  "9", "0", Keys.BACKSPACE, Keys.ENTER)
+        check("the keys are kept while the program loads",
+              [page.value("NumEdit1"), page.value("NumEdit2"),
+               page.js("return Form1.classList.contains('ready')")], ["", "", False])
+        server.release_wasm()
+        page.wait_for("the window is ready",
+                      lambda: page.js("return Form1.classList.contains('ready')"))
+        check("once the program is ready, the kept keys are typed in order",
+              [page.value(i) for i in ("NumEdit1", "NumEdit2", "Edit3")] + [page.focused()],
+              ["152,5", "9", "150,6225 +j 23,8563", "NumEdit1"])
+    finally:
+        server.stop()
+
+
 def walk_self_contained(page, site):
     """Every file the page loaded came from the site; the browser finds it installable."""
     loaded = page.js("return performance.getEntriesByType('resource').map((e) => e.name)")
@@ -1194,6 +1223,7 @@ def main():
         if page.devtools:
             walk_text_sizes(site)
         walk_offline(page, site)
+        walk_early_keys(page, site_dir)
         walk_where_it_lands(page, site_dir)
         walk_update(page, site_dir)
         if engine == "webkit":

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The site's folder served on 127.0.0.1, at a free port, as a web server would serve it.
 
-Imported, Site(root) serves from a thread of the caller's process until stop(). Run as
-`site_server.py ROOT [SECONDS]`, its WebAssembly SECONDS late, it writes the site's address on a line of its own and serves until it is
-killed (for a test written in the shell).
+Imported, Site(root) serves from a thread of the caller's process until stop(); Site(root,
+hold_wasm=True) holds every request for the WebAssembly back until release_wasm(). Run as
+`site_server.py ROOT [SECONDS]`, its WebAssembly SECONDS late, it writes the site's address on a
+line of its own and serves until it is killed (for a test written in the shell).
 """
 
 import functools
@@ -31,10 +32,15 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
     # Seconds that the program's WebAssembly takes to arrive, as on a slow network.
     wasm_delay = 0
+    # Set, where the WebAssembly is held back, once it may go.
+    wasm_gate = None
 
     def do_GET(self):
-        if self.wasm_delay and self.path.split("?")[0].endswith(".wasm"):
-            time.sleep(self.wasm_delay)
+        if self.path.split("?")[0].endswith(".wasm"):
+            if self.wasm_delay:
+                time.sleep(self.wasm_delay)
+            if self.wasm_gate:
+                self.wasm_gate.wait(timeout=600)
         super().do_GET()
 
     def log_message(self, *args):
@@ -44,14 +50,22 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 class Site:
     """The site's folder on 127.0.0.1, a free port, served from a thread of this process."""
 
-    def __init__(self, root):
-        handler = functools.partial(QuietHandler, directory=root)
+    def __init__(self, root, hold_wasm=False):
+        self.gate = threading.Event()
+        if not hold_wasm:
+            self.gate.set()
+        held = type("HeldHandler", (QuietHandler,), {"wasm_gate": self.gate})
+        handler = functools.partial(held, directory=root)
         self.server = QuietServer(("127.0.0.1", 0), handler)
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self.thread.start()
 
+    def release_wasm(self):
+        self.gate.set()
+
     def stop(self):
+        self.gate.set()
         if self.server:
             self.server.shutdown()
             self.server.server_close()
