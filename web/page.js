@@ -73,7 +73,7 @@
 
   // The decimal separator of the browser's language. A tag the browser cannot format is passed
   // over (WebKitGTK under the C locale reports 'C'); with none left, the browser's own default.
-  function readSeparator() {
+  function browserSeparator() {
     const formattable = (tag) => {
       try {
         return Intl.NumberFormat.supportedLocalesOf(tag).length > 0;
@@ -84,7 +84,7 @@
     const tags = (navigator.languages ?? []).filter(formattable);
     const parts = new Intl.NumberFormat(tags).formatToParts(1.5);
     const decimal = parts.find((part) => part.type === 'decimal');
-    program.setDecimalSeparator(decimal ? decimal.value : '');
+    return decimal ? decimal.value : '';
   }
 
   // Puts text in place of a field's selection, the caret after it, as typing would; refuses it
@@ -349,6 +349,9 @@
     return;
   }
 
+  // Read now, while the program's WebAssembly compiles: a browser's first number format loads
+  // its locale data, which takes a while.
+  const separator = browserSeparator();
   const options = { showErrorBox, onAbort: failedToLoad };
   // The WebAssembly that the page's head has been fetching and compiling meanwhile (a page of
   // one file has it inline in the program's script).
@@ -361,8 +364,9 @@
   }
   Vellorin3(options).then((started) => {
     program = started;
-    readSeparator();
-    window.addEventListener('languagechange', readSeparator);
+    program.setDecimalSeparator(separator);
+    window.addEventListener('languagechange', () =>
+      program.setDecimalSeparator(browserSeparator()));
     // The program's path names the error box (a page of one file has its script inline).
     program.start(new URL(element('Program').src || location.href).pathname);
 
