@@ -20,9 +20,15 @@ set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH
 find_program(VELLORIN_NODE NAMES node nodejs REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${VELLORIN_NODE} --no-experimental-fetch)
 
+# The page's stack (web/), small, as every tab keeps it. The tests under node run with the same
+# stack and emscripten's check of every write to it, so that whatever the engine, the number
+# routines and the behaviour do within the page's stack, or a test aborts.
+set(VELLORIN_WEB_STACK 32KB)
+
 # node_programs(): the programs made in the calling folder run under node, never in a browser:
 # they read the build's files straight from the disk (a fuzz corpus), grow their memory as they
 # need and end with their exit status.
 function(node_programs)
-  add_link_options(-sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+  add_link_options(-sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1
+                   -sTOTAL_STACK=${VELLORIN_WEB_STACK} -sSTACK_OVERFLOW_CHECK=2)
 endfunction()

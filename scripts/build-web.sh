@@ -39,10 +39,12 @@ export NODE_PATH=/usr/share/nodejs
 
 # MPFR over mini-gmp: GMP's small portable subset, compiled into MPFR from GMP's source. It
 # builds in a fraction of GMP's time and halves the page's download, at a speed that the page
-# never notices (the README has the figures). Not thread-safe: the page has one thread.
+# never notices (the README has the figures). Not thread-safe: the page has one thread. Its
+# temporaries go on the stack up to 1 KiB each, larger ones on the heap (MPFR's default puts up
+# to 16 KiB on the stack, and a long number's reading took more than the page's 32 KiB stack).
 build=$(dpkg-architecture -qDEB_BUILD_GNU_TYPE)
 mpfr_options=(--build="$build" --host=wasm32-unknown-emscripten --prefix="$deps" --disable-shared
-  --disable-thread-safe CFLAGS=-O2)
+  --disable-thread-safe "CFLAGS=-O2 -DMPFR_ALLOCA_MAX=1024")
 build_mpfr() {
   local gmp src bits
   gmp=$(fetch gmp)
