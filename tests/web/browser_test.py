@@ -945,8 +945,9 @@ def screenshot(page, file):
 
 def walk_early_keys(page, site_dir):
     """The window is drawn at once, with its texts, field A with the keyboard; what is typed
-    before the program is ready is kept, and typed in order once it is: through the filter, an
-    arrow and Backspace edit, Enter moves to field B and converts."""
+    before the program is ready, by keys or as a phone's keyboard sends it, is kept, and typed in
+    order once it is: through the filter, an arrow and a deletion edit, Enter moves to field B
+    and converts."""
     server = Site(site_dir, hold_wasm=True)
     try:
         page.driver.get(server.url + "index.html")
@@ -957,8 +958,17 @@ def walk_early_keys(page, site_dir):
                   document.activeElement.id]"""),
               [False, "visible", program_text("LabelA"), program_text("Convert"), "A, модуль",
                True, "NumEdit1"])
-        page.type("x", "1", "2", Keys.ARROW_LEFT, "5", Keys.END, ",", "5", "-", Keys.ENTER,
-                  "9", "0", Keys.BACKSPACE, Keys.ENTER)
+        page.type("x")
+        if page.devtools:
+            # What a phone's keyboard sends: text with no key of its own.
+            page.driver.execute_cdp_cmd("Input.insertText", {"text": "1"})
+        else:
+            page.type("1")
+        page.type("2", Keys.ARROW_LEFT, "5", Keys.END, ",", "5", "-", Keys.ENTER, "9", "0")
+        # A phone's keyboard deletes with no key of its own too.
+        page.js("document.activeElement.dispatchEvent(new InputEvent('beforeinput', {"
+                "inputType: 'deleteContentBackward', bubbles: true, cancelable: true}))")
+        page.type(Keys.ENTER)
         check("the keys are kept while the program loads",
               [page.value("NumEdit1"), page.value("NumEdit2"),
                page.js("return Form1.classList.contains('ready')")], ["", "", False])
