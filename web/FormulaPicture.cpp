@@ -3,6 +3,7 @@
 #include "web/FormulaPicture.h"
 
 #include "behaviour/Texts.h"
+#include "web/Markup.h"
 
 #include <cmath>
 #include <string_view>
@@ -20,27 +21,6 @@ std::string Number(double value) {
     if (text.size() < 2) text.insert(0, "0");
     text.insert(text.size() - 1, ".");
     return text;
-}
-
-// Returns text with the characters that XML gives a meaning escaped.
-std::string Escaped(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '&':
-            out += "&amp;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
 }
 
 } // namespace
@@ -61,7 +41,7 @@ std::string FormulaSvg(ConversionDirection direction) {
         svg += "<tspan font-size=\"" + (run.superscript ? small : base) + "\"";
         if (run.superscript != raised)
             svg += std::string(" dy=\"") + (run.superscript ? "-" : "") + raise + "\"";
-        svg += ">" + Escaped(run.text) + "</tspan>";
+        svg += ">" + HtmlEscaped(run.text) + "</tspan>";
         raised = run.superscript;
     }
     return svg + "</text>";

@@ -4,6 +4,7 @@
 // window, its texts and its pictures at once, before the program is ready.
 // Usage: page_export PAGE OUTPUT (run under node by the build)
 
+#include "web/Markup.h"
 #include "web/WindowContent.h"
 
 #include <cstdio>

@@ -6,6 +6,7 @@
 #include "behaviour/Texts.h"
 #include "engine/Conversion.h"
 #include "web/FormulaPicture.h"
+#include "web/Markup.h"
 
 #include <iterator>
 
@@ -68,29 +69,6 @@ std::vector<ContentItem> WindowContent() {
     content.push_back({"ComboBox1List", ContentKind::Markup, {}, items});
     attribute("ComboBox1", "value", texts::DecimalsItems[texts::DecimalsStartItem]);
     return content;
-}
-
-std::string HtmlEscaped(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
 }
 
 } // namespace vellorin

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace vellorin {
@@ -32,9 +31,5 @@ struct ContentItem {
 
 // Returns the window's first content, each element's text or markup at most once.
 std::vector<ContentItem> WindowContent();
-
-// Returns `text` as HTML writes it in an element or a quoted attribute: & < > " as references.
-// Example: HtmlEscaped("a<\"b\">") is "a&lt;&quot;b&quot;&gt;".
-std::string HtmlEscaped(std::string_view text);
 
 } // namespace vellorin
