@@ -28,6 +28,7 @@ import time
 import traceback
 
 from selenium import webdriver
+from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
@@ -141,8 +142,17 @@ class WebKit:
         os.environ.update(LANG=self.LOCALES[language], LC_ALL=self.LOCALES[language])
         os.environ.pop("LANGUAGE", None)
         try:
-            self.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver",
-                                              options=options, service_log_path=os.devnull)
+            try:
+                self.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver",
+                                                  options=options, service_log_path=os.devnull)
+            except WebDriverException as failure:
+                # WebKitGTK's web process runs in a bubblewrap sandbox, which needs user
+                # namespaces; a machine without them (some containers) gets the browser without it.
+                print(f"note: WebKitGTK did not start ({failure.msg}); again without its sandbox",
+                      flush=True)
+                os.environ["WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS"] = "1"
+                self.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver",
+                                                  options=options, service_log_path=os.devnull)
         finally:
             for name, value in saved.items():
                 if value is None:
