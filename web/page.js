@@ -338,6 +338,7 @@
     notice.textContent = notice.dataset[reason];
     notice.hidden = false;
     element('Form1').hidden = true;
+    window.VellorinEarlyKeys = null; // no program to keep keys for: they act as they come
   }
   const failedToLoad = () => unavailable(location.protocol === 'file:' ? 'fromDisk' : 'loadFailed');
   if (typeof WebAssembly !== 'object') {

@@ -1082,6 +1082,11 @@ def walk_where_it_lands(page, site_dir):
         page.wait_for("a page whose program did not load says so",
                       lambda: notice(page) is not None)
         check("the .wasm missing", notice(page), program_text("WebLoadFailed"))
+        page.js("""window.keysLeftAlone = [];
+                   addEventListener('keydown', (e) => keysLeftAlone.push(!e.defaultPrevented));""")
+        page.type(Keys.TAB, "5")
+        check("a page whose program did not load leaves the keys to the browser",
+              page.js("return keysLeftAlone"), [True, True])
 
         if page.devtools:
             page.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
