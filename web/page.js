@@ -6,6 +6,7 @@
 'use strict';
 
 (() => {
+  window.VellorinPage = true; // the page's head waits for this (index.html)
   const element = (id) => document.getElementById(id);
   let program = null;
 

@@ -1052,6 +1052,16 @@ def notice(page):
 SITE_FROM_DISK_CONVERTS = {"chromium": False, "firefox": True, "webkit": False}
 
 
+def check_keys_left_alone(page, what):
+    """Where the program cannot start, the keys act as the browser makes them (none is kept
+    for a program that will never take it): Tab and a digit, neither prevented."""
+    page.js("""window.keysLeftAlone = [];
+               addEventListener('keydown', (e) => keysLeftAlone.push(!e.defaultPrevented));""")
+    page.type(Keys.TAB, "5")
+    check(f"{what} leaves the keys to the browser", page.js("return keysLeftAlone"),
+          [True, True])
+
+
 def walk_where_it_lands(page, site_dir):
     """A copy opened from disk, a failed load, a browser without JavaScript, a language tag the
     browser cannot format: the page converts, or says in Russian why it cannot."""
@@ -1082,11 +1092,13 @@ def walk_where_it_lands(page, site_dir):
         page.wait_for("a page whose program did not load says so",
                       lambda: notice(page) is not None)
         check("the .wasm missing", notice(page), program_text("WebLoadFailed"))
-        page.js("""window.keysLeftAlone = [];
-                   addEventListener('keydown', (e) => keysLeftAlone.push(!e.defaultPrevented));""")
-        page.type(Keys.TAB, "5")
-        check("a page whose program did not load leaves the keys to the browser",
-              page.js("return keysLeftAlone"), [True, True])
+        check_keys_left_alone(page, "a page whose program did not load")
+        os.remove(os.path.join(copy, "page.js"))
+        page.driver.get(server.url + "index.html")
+        page.wait_for("a page whose own script did not load says so",
+                      lambda: notice(page) is not None)
+        check("page.js missing", notice(page), program_text("WebLoadFailed"))
+        check_keys_left_alone(page, "a page whose own script did not load")
 
         if page.devtools:
             page.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
