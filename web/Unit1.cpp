@@ -43,6 +43,9 @@ void TForm1::CreateComponents() {
             break;
         }
     }
+    // The window starts in the first direction, though a browser may have put back the one
+    // chosen before a reload (a radio button's attribute is only its default).
+    Element(DirectionItemIds[ExpToAlg]).set("checked", true);
 }
 
 std::string TForm1::Text(Field field) const {
