@@ -279,6 +279,10 @@ class Page:
             subprocess.run(["xclip", "-selection", "clipboard"], input=text.encode(),
                            check=True, timeout=WAIT, stdout=subprocess.DEVNULL,
                            stderr=subprocess.DEVNULL)
+            # xclip takes the clipboard from a process of its own, after it returns.
+            self.wait_for("the clipboard holds the text", lambda: subprocess.run(
+                ["xclip", "-out", "-selection", "clipboard"], capture_output=True,
+                timeout=WAIT).stdout == text.encode())
         else:
             self.driver.execute_async_script(
                 "navigator.clipboard.writeText(arguments[0]).then(arguments[1], arguments[1])",
@@ -992,6 +996,23 @@ def walk_early_keys(page, site_dir):
         server.stop()
 
 
+def walk_reload(page, site):
+    """A reload starts the window afresh in the first direction, its formula and its fields'
+    names with it, whichever direction the browser remembers (Firefox puts it back)."""
+    page.open(site.url + "index.html")
+    page.click("RadioGroup1Item1")
+    page.driver.refresh()
+    page.wait_for("the window is ready",
+                  lambda: page.js("return Form1.classList.contains('ready')"))
+    check("after a reload the window is in the first direction, with its formula and names",
+          page.js("""return [RadioGroup1Item0.checked, Image1.hasAttribute('hidden'),
+                             Image2.hasAttribute('hidden'), NumEdit1.getAttribute('aria-label')]"""),
+          [True, False, True, "A, модуль"])
+    page.type("3", Keys.ENTER, "4", Keys.ENTER)
+    check("after a reload 3 Enter 4 Enter converts in the first direction", page.value("Edit3"),
+          "2,9927 +j 0,2093")
+
+
 def walk_self_contained(page, site):
     """Every file the page loaded came from the site; the browser finds it installable."""
     loaded = page.js("return performance.getEntriesByType('resource').map((e) => e.name)")
@@ -1259,6 +1280,7 @@ def main():
         walk_english(english)
         if page.devtools:
             walk_text_sizes(site)
+        walk_reload(page, site)
         walk_offline(page, site)
         walk_early_keys(page, site_dir)
         walk_where_it_lands(page, site_dir)
