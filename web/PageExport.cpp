@@ -7,7 +7,6 @@
 #include "web/Markup.h"
 #include "web/WindowContent.h"
 
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>

@@ -14,14 +14,6 @@ namespace vellorin {
 
 using emscripten::val;
 
-namespace {
-
-// The ids of the page's controls, by direction where there is one of each.
-constexpr std::string_view DirectionItemIds[] = {"RadioGroup1Item0", "RadioGroup1Item1"};
-constexpr std::string_view ImageIds[] = {"Image1", "Image2"};
-
-} // namespace
-
 TForm1::TForm1(ConversionState& state, std::string_view programPath)
     : title_(ApplicationTitleFromPath(programPath)), behaviour_(state, *this) {
     CreateComponents();

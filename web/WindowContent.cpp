@@ -12,14 +12,6 @@
 
 namespace vellorin {
 
-namespace {
-
-// The ids of the page's controls, by direction where there is one of each.
-constexpr std::string_view DirectionItemIds[] = {"RadioGroup1Item0", "RadioGroup1Item1"};
-constexpr std::string_view ImageIds[] = {"Image1", "Image2"};
-
-} // namespace
-
 std::vector<ContentItem> WindowContent() {
     std::vector<ContentItem> content;
     const auto text = [&](std::string_view id, std::string_view value) {

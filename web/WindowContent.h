@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vellorin {
@@ -15,6 +16,10 @@ namespace vellorin {
 //
 // Examples: {"Label1", Text, "", "A"}; {"NumEdit1", Attribute, "maxlength", "250000"};
 // {"Image1", Markup, "", "<text …>…</text>…"}.
+
+// The ids of the page's controls that come one for each direction, by direction.
+inline constexpr std::string_view DirectionItemIds[] = {"RadioGroup1Item0", "RadioGroup1Item1"};
+inline constexpr std::string_view ImageIds[] = {"Image1", "Image2"};
 
 enum class ContentKind {
     Text,      // the element's text
