@@ -271,24 +271,6 @@
     const event = (fields) => ({ isComposing: false, ctrlKey: false, altKey: false,
       metaKey: false, defaultPrevented: false, ...fields,
       preventDefault() { this.defaultPrevented = true; } });
-    if (entry.type === 'paste') {
-      if (number) numEditHandlers[number].paste(event({
-        clipboardData: { getData: () => entry.data } }));
-      return;
-    }
-    if (entry.type === 'text' || entry.key.length === 1) {
-      const text = entry.type === 'text' ? entry.data : entry.key;
-      if (!number) return;
-      if (entry.type !== 'text') {
-        const down = event(entry);
-        numEditHandlers[number].keydown(down);
-        if (down.defaultPrevented) return;
-      }
-      const input = event({ inputType: 'insertText', data: text });
-      numEditHandlers[number].beforeinput(input);
-      if (!input.defaultPrevented) insert(target, text);
-      return;
-    }
     if (entry.key === 'Tab') {
       const cycle = ['NumEdit1', 'NumEdit2',
         document.querySelector('#RadioGroup1 input:checked').id, 'Edit3', 'Button1',
@@ -303,9 +285,22 @@
       else if (entry.key === 'Escape' && errorBox.open) errorBox.close();
       return;
     }
-    const down = event(entry);
-    numEditHandlers[number].keydown(down);
-    if (down.defaultPrevented) return;
+    if (entry.type === 'paste') {
+      numEditHandlers[number].paste(event({ clipboardData: { getData: () => entry.data } }));
+      return;
+    }
+    if (entry.type === 'keydown') {
+      const down = event(entry);
+      numEditHandlers[number].keydown(down);
+      if (down.defaultPrevented) return;
+    }
+    if (entry.type === 'text' || entry.key.length === 1) {
+      const text = entry.type === 'text' ? entry.data : entry.key;
+      const input = event({ inputType: 'insertText', data: text });
+      numEditHandlers[number].beforeinput(input);
+      if (!input.defaultPrevented) insert(target, text);
+      return;
+    }
     const from = target.selectionStart;
     const to = target.selectionEnd;
     const collapsed = (at) => target.setSelectionRange(at, at);
@@ -333,14 +328,8 @@
     }
   }
 
-  // Where the program cannot start: the page says why, in place of the window.
-  function unavailable(reason) {
-    const notice = element('Unavailable');
-    notice.textContent = notice.dataset[reason];
-    notice.hidden = false;
-    element('Form1').hidden = true;
-    window.VellorinEarlyKeys = null; // no program to keep keys for: they act as they come
-  }
+  // Where the program cannot start, the page says why, in place of the window (index.html).
+  const unavailable = window.VellorinUnavailable;
   const failedToLoad = () => unavailable(location.protocol === 'file:' ? 'fromDisk' : 'loadFailed');
   if (typeof WebAssembly !== 'object') {
     unavailable('noWebAssembly');
