@@ -960,8 +960,8 @@ def screenshot(page, file):
 def walk_early_keys(page, site_dir):
     """The window is drawn at once, with its texts, field A with the keyboard; what is typed
     before the program is ready, by keys or as a phone's keyboard sends it, is kept, and typed in
-    order once it is: through the filter, an arrow and a deletion edit, Enter moves to field B
-    and converts."""
+    order once it is: through the filter, an arrow and a deletion edit, a paste keeps its first
+    line, Enter moves to field B and converts."""
     server = Site(site_dir, hold_wasm=True)
     try:
         page.driver.get(server.url + "index.html")
@@ -982,6 +982,7 @@ def walk_early_keys(page, site_dir):
         # A phone's keyboard deletes with no key of its own too.
         page.js("document.activeElement.dispatchEvent(new InputEvent('beforeinput', {"
                 "inputType: 'deleteContentBackward', bubbles: true, cancelable: true}))")
+        page.paste("7\n8")
         page.type(Keys.ENTER)
         check("the keys are kept while the program loads",
               [page.value("NumEdit1"), page.value("NumEdit2"),
@@ -991,7 +992,7 @@ def walk_early_keys(page, site_dir):
                       lambda: page.js("return Form1.classList.contains('ready')"))
         check("once the program is ready, the kept keys are typed in order",
               [page.value(i) for i in ("NumEdit1", "NumEdit2", "Edit3")] + [page.focused()],
-              ["152,5", "9", "150,6225 +j 23,8563", "NumEdit1"])
+              ["152,5", "97", "-18,5851 +j 151,3633", "NumEdit1"])
     finally:
         server.stop()
 
@@ -1278,6 +1279,9 @@ def main():
         english = start("en-US")
         english.open(site.url + "index.html")
         walk_english(english)
+        # Its window closed, the first browser's has the keyboard again (WebKitGTK's pastes
+        # are keys pressed in the focused window).
+        browsers.pop().quit()
         if page.devtools:
             walk_text_sizes(site)
         walk_reload(page, site)
