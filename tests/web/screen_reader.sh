@@ -67,8 +67,11 @@ mkdir -p "$profile"
 echo "## (the page loads)" >>"$transcript"
 case $browser in
 chromium)
-  # As root, Chromium runs only without its sandbox; nothing but this page is opened.
-  chromium --no-sandbox --force-renderer-accessibility --lang=ru --user-data-dir="$profile" \
+  # As root, Chromium runs only without its sandbox; nothing but this page is opened. The page's
+  # languages are given apart from the browser's own: without its translations (chromium-l10n),
+  # --lang alone leaves the page en-US, and the result is spoken with a point.
+  chromium --no-sandbox --force-renderer-accessibility --lang=ru --accept-lang=ru \
+    --user-data-dir="$profile" \
     --no-first-run --no-default-browser-check --disable-background-networking \
     --disable-component-update --disable-sync --password-store=basic --disable-gpu \
     "$url" >"$VELLORIN_SANDBOX/browser.log" 2>&1 &
