@@ -11,6 +11,9 @@
 #include <QPixmap>
 #include <QtEndian>
 
+#include <algorithm>
+#include <map>
+#include <utility>
 #include <vector>
 
 using namespace vellorin;
@@ -98,13 +101,53 @@ bool WriteIco(const QIcon& icon, const QString& path) {
     return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();
 }
 
+// Returns the image with a palette of at most 256 colours, its PNG less than half the size: the
+// most frequent colours, and every other pixel in the nearest of them. The drawing is a few flat
+// colours, so what is left out are a few edge pixels' blends (at 192 pixels none at all: it has
+// 185 colours).
+QImage PaletteImage(const QImage& source) {
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    std::vector<std::pair<int, QRgb>> byCount;
+    for (const auto& [colour, count] : counts)
+        byCount.emplace_back(-count, colour);
+    std::sort(byCount.begin(), byCount.end());
+    byCount.resize(std::min<std::size_t>(byCount.size(), 256));
+    QList<QRgb> palette;
+    for (const auto& entry : byCount)
+        palette.push_back(entry.second);
+    const auto distance = [](QRgb a, QRgb b) {
+        const auto square = [](int d) { return d * d; };
+        return square(qRed(a) - qRed(b)) + square(qGreen(a) - qGreen(b)) +
+               square(qBlue(a) - qBlue(b)) + square(qAlpha(a) - qAlpha(b));
+    };
+    std::map<QRgb, int> indexOf;
+    for (const auto& entry : counts) {
+        const QRgb colour = entry.first;
+        const auto nearest = std::min_element(palette.begin(), palette.end(), [&](QRgb a, QRgb b) {
+            return distance(colour, a) < distance(colour, b);
+        });
+        indexOf[colour] = static_cast<int>(nearest - palette.begin());
+    }
+    QImage indexed(image.size(), QImage::Format_Indexed8);
+    indexed.setColorTable(palette);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            indexed.setPixel(x, y, static_cast<uint>(indexOf[image.pixel(x, y)]));
+    return indexed;
+}
+
 // Writes the web page's icons into DIR: icon.svg and icon-<N>.png at the sizes a web app
-// manifest asks for.
+// manifest asks for, each with a palette (PaletteImage), since every visit downloads them.
 bool WriteWebIcons(const QIcon& icon, const QString& dir) {
     if (!QDir().mkpath(dir)) return false;
-    for (const int size : {192, 512})
-        if (!icon.pixmap(size).save(QStringLiteral("%1/icon-%2.png").arg(dir).arg(size)))
-            return false;
+    for (const int size : {192, 512}) {
+        const QImage image = PaletteImage(icon.pixmap(size).toImage());
+        if (!image.save(QStringLiteral("%1/icon-%2.png").arg(dir).arg(size))) return false;
+    }
     QFile svg(dir + QStringLiteral("/icon.svg"));
     return svg.open(QIODevice::WriteOnly) && svg.write(AppIconSvg().toUtf8()) >= 0;
 }
