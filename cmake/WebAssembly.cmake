@@ -8,10 +8,18 @@ set(VELLORIN_WEB_DEPS "" CACHE PATH "Prefix of the libraries built for WebAssemb
 list(APPEND CMAKE_FIND_ROOT_PATH ${VELLORIN_WEB_DEPS})
 
 # A failure of a handler is a C++ exception, which emscripten leaves off by default (a throw
-# aborts): the JavaScript-based kind, whose C++ libraries Debian ships prebuilt, at compile and
-# link alike (build-web.sh builds GoogleTest with the same).
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# aborts): WebAssembly's own, at compile and link alike (build-web.sh builds GoogleTest with the
+# same). Every engine the page runs in has them (Chromium 95, Firefox 100, Safari 15.2, node 17),
+# and they cost less than the JavaScript-based kind, which wraps every call that may throw in a
+# call out to JavaScript and back.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
+
+# Optimised for size: every visit downloads the program, and a conversion takes microseconds
+# however it is compiled. emscripten's smaller allocator, for the same reason (the page makes a
+# few small allocations, and one of a long field's length).
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+add_link_options(-sMALLOC=emmalloc)
 
 # emcc optimises what it links with node's acorn, which Debian keeps in /usr/share/nodejs.
 set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")

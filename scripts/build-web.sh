@@ -42,9 +42,10 @@ export NODE_PATH=/usr/share/nodejs
 # never notices (the README has the figures). Not thread-safe: the page has one thread. Its
 # temporaries go on the stack up to 1 KiB each, larger ones on the heap (MPFR's default puts up
 # to 16 KiB on the stack, and a long number's reading took more than the page's 32 KiB stack).
+# Optimised for size, as the program is (cmake/WebAssembly.cmake): it is most of the download.
 build=$(dpkg-architecture -qDEB_BUILD_GNU_TYPE)
 mpfr_options=(--build="$build" --host=wasm32-unknown-emscripten --prefix="$deps" --disable-shared
-  --disable-thread-safe "CFLAGS=-O2 -DMPFR_ALLOCA_MAX=1024")
+  --disable-thread-safe "CFLAGS=-Oz -DMPFR_ALLOCA_MAX=1024")
 build_mpfr() {
   local gmp src bits
   gmp=$(fetch gmp)
@@ -82,9 +83,10 @@ typedef long int gmp_randstate_t[1];
 EOF
 }
 
-# -fexceptions as the project's own code has it (cmake/WebAssembly.cmake); one thread.
+# WebAssembly's exceptions as the project's own code has them (cmake/WebAssembly.cmake); one
+# thread.
 gtest_options=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$deps" -DBUILD_GMOCK=OFF
-  -Dgtest_disable_pthreads=ON -DCMAKE_CXX_FLAGS=-fexceptions)
+  -Dgtest_disable_pthreads=ON -DCMAKE_CXX_FLAGS=-fwasm-exceptions)
 build_gtest() {
   rm -rf "${work:?}/googletest"
   quietly "$work/googletest-configure.log" \
