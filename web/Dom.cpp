@@ -2,27 +2,122 @@
 
 #include "web/Dom.h"
 
+#include <emscripten/em_js.h>
+#include <emscripten/em_macros.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <memory>
+
+// Each text arrives as its UTF-8 bytes and their count; PageText and PageElement are the page
+// text routines (ProgramInterface.js).
+EM_JS(void, vellorin_set_title, (const char* text, std::size_t textSize),
+      { document.title = PageText(text, textSize); });
+
+EM_JS(void, vellorin_set_property,
+      (const char* id, std::size_t idSize, const char* property, std::size_t propertySize,
+       const char* text, std::size_t textSize),
+      { PageElement(id, idSize)[PageText(property, propertySize)] = PageText(text, textSize); });
+
+EM_JS(void, vellorin_set_flag,
+      (const char* id, std::size_t idSize, const char* property, std::size_t propertySize,
+       bool value),
+      { PageElement(id, idSize)[PageText(property, propertySize)] = !!value; });
+
+EM_JS(bool, vellorin_flag,
+      (const char* id, std::size_t idSize, const char* property, std::size_t propertySize),
+      { return !!PageElement(id, idSize)[PageText(property, propertySize)]; });
+
+// Returns the value's UTF-8 bytes in memory from malloc, their count in *size.
+EM_JS(char*, vellorin_value, (const char* id, std::size_t idSize, std::size_t* size),
+      { return NewProgramText(PageElement(id, idSize).value, size); });
+
+EM_JS(void, vellorin_set_attribute,
+      (const char* id, std::size_t idSize, const char* name, std::size_t nameSize,
+       const char* value, std::size_t valueSize),
+      {
+          const element = PageElement(id, idSize);
+          const attribute = PageText(name, nameSize);
+          if (valueSize)
+              element.setAttribute(attribute, PageText(value, valueSize));
+          else
+              element.removeAttribute(attribute);
+      });
+
+EM_JS(void, vellorin_focus, (const char* id, std::size_t idSize),
+      { PageElement(id, idSize).focus(); });
+
+EM_JS(void, vellorin_show_start, (const char* id, std::size_t idSize), {
+    const field = PageElement(id, idSize);
+    field.setSelectionRange(0, 0);
+    field.scrollLeft = 0;
+});
+
+EM_JS(void, vellorin_replace_with_paragraph,
+      (const char* id, std::size_t idSize, const char* text, std::size_t textSize), {
+          const paragraph = document.createElement('p');
+          paragraph.textContent = PageText(text, textSize);
+          PageElement(id, idSize).replaceChildren(paragraph);
+      });
+
+EM_JS(void, vellorin_call_page,
+      (const char* name, std::size_t nameSize, const char* first, std::size_t firstSize,
+       const char* second, std::size_t secondSize),
+      {
+          Module[PageText(name, nameSize)](PageText(first, firstSize),
+                                           PageText(second, secondSize));
+      });
+
 namespace vellorin {
 
-using emscripten::val;
+void SetTitle(std::string_view text) {
+    vellorin_set_title(text.data(), text.size());
+}
 
-val Element(std::string_view id) {
-    return val::global("document").call<val>("getElementById", std::string(id));
+void SetProperty(std::string_view id, std::string_view property, std::string_view text) {
+    vellorin_set_property(id.data(), id.size(), property.data(), property.size(), text.data(),
+                          text.size());
+}
+
+void SetFlag(std::string_view id, std::string_view property, bool value) {
+    vellorin_set_flag(id.data(), id.size(), property.data(), property.size(), value);
+}
+
+bool Flag(std::string_view id, std::string_view property) {
+    return vellorin_flag(id.data(), id.size(), property.data(), property.size());
 }
 
 std::string Value(std::string_view id) {
-    return Element(id)["value"].as<std::string>();
+    std::size_t size = 0;
+    const std::unique_ptr<char, decltype(&std::free)> bytes(
+        vellorin_value(id.data(), id.size(), &size), &std::free);
+    return std::string(bytes.get(), size);
 }
 
 void SetValue(std::string_view id, std::string_view text) {
-    Element(id).set("value", std::string(text));
+    SetProperty(id, "value", text);
 }
 
 void SetAttribute(std::string_view id, std::string_view name, std::string_view value) {
-    if (value.empty())
-        Element(id).call<void>("removeAttribute", std::string(name));
-    else
-        Element(id).call<void>("setAttribute", std::string(name), std::string(value));
+    vellorin_set_attribute(id.data(), id.size(), name.data(), name.size(), value.data(),
+                           value.size());
+}
+
+void Focus(std::string_view id) {
+    vellorin_focus(id.data(), id.size());
+}
+
+void ShowStart(std::string_view id) {
+    vellorin_show_start(id.data(), id.size());
+}
+
+void ReplaceWithParagraph(std::string_view id, std::string_view text) {
+    vellorin_replace_with_paragraph(id.data(), id.size(), text.data(), text.size());
+}
+
+void CallPage(std::string_view name, std::string_view first, std::string_view second) {
+    vellorin_call_page(name.data(), name.size(), first.data(), first.size(), second.data(),
+                       second.size());
 }
 
 } // namespace vellorin

@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The web edition's entry: what the page's script may call. It binds events to these and draws;
-// every decision is made here, by the behaviour.
+// every decision is made here, by the behaviour. Each is exported under its own name, and
+// ProgramInterface.js gives the page's script the same calls over JavaScript's values: a text
+// passed in arrives as its UTF-8 bytes and their count, and one handed back is a TextOut.
 
 #include "behaviour/NumberField.h"
 #include "behaviour/Separator.h"
 #include "engine/Conversion.h"
 #include "web/Unit1.h"
 
-#include <emscripten/bind.h>
+#include <emscripten/em_macros.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 using namespace vellorin;
 
@@ -20,38 +25,60 @@ namespace {
 ConversionState state; // one record for the whole run
 std::optional<TForm1> form1;
 
+// A text handed back to the page: its UTF-8 bytes, valid until the next call that hands one.
+struct TextOut {
+    const char* data;
+    std::size_t size;
+};
+
+const TextOut* HandBack(std::string text) {
+    static std::string kept;
+    static TextOut out;
+    kept = std::move(text);
+    out = {kept.data(), kept.size()};
+    return &out;
+}
+
+std::string_view In(const char* data, std::size_t size) {
+    return {data, size};
+}
+
+} // namespace
+
+extern "C" {
+
 // Builds the window over the page; programPath as TForm1 takes it.
-void Start(const std::string& programPath) {
-    form1.emplace(state, programPath);
+EMSCRIPTEN_KEEPALIVE void VellorinStart(const char* programPath, std::size_t size) {
+    form1.emplace(state, In(programPath, size));
 }
 
-void SetDecimalSeparator(const std::string& separator) {
-    SetSeparator(separator);
+EMSCRIPTEN_KEEPALIVE void VellorinSetDecimalSeparator(const char* separator, std::size_t size) {
+    SetSeparator(In(separator, size));
 }
 
-std::string DecimalSeparator() {
-    return CurrentSeparator();
+EMSCRIPTEN_KEEPALIVE const TextOut* VellorinDecimalSeparator() {
+    return HandBack(CurrentSeparator());
 }
 
-void FormActivate() {
+EMSCRIPTEN_KEEPALIVE void VellorinFormActivate() {
     form1->Behaviour().FormActivate();
 }
 
-void RadioGroup1Click() {
+EMSCRIPTEN_KEEPALIVE void VellorinRadioGroup1Click() {
     form1->Behaviour().RadioGroup1Click();
 }
 
-void Button1Click() {
+EMSCRIPTEN_KEEPALIVE void VellorinButton1Click() {
     form1->Behaviour().Button1Click();
 }
 
 // The decimals box changed: picked from its open list (chosen), or edited from inside it.
-void ComboBox1Change(bool chosen) {
+EMSCRIPTEN_KEEPALIVE void VellorinComboBox1Change(bool chosen) {
     form1->Behaviour().ComboBox1Change(chosen ? DecimalsChange::Chosen : DecimalsChange::Edited);
 }
 
 // A key went down in field A (1) or B (2), before its character is filtered.
-void NumEditKeyDown(int field, int key) {
+EMSCRIPTEN_KEEPALIVE void VellorinNumEditKeyDown(int field, int key) {
     if (field == 2)
         form1->Behaviour().NumEdit2KeyDown(key);
     else
@@ -59,32 +86,18 @@ void NumEditKeyDown(int field, int key) {
 }
 
 // Returns whether field A (1) or B (2) lets the keyboard type `typed`.
-bool NumEditAccepts(int field, const std::string& typed) {
-    return form1->NumEdit(field).Accepts(typed);
+EMSCRIPTEN_KEEPALIVE bool VellorinNumEditAccepts(int field, const char* typed, std::size_t size) {
+    return form1->NumEdit(field).Accepts(In(typed, size));
 }
 
 // Returns whether an edit of a field keeps it within its longest text (lengths in UTF-16 units).
-bool EditFitsField(double length, double replaced, double inserted) {
+EMSCRIPTEN_KEEPALIVE bool VellorinEditFits(double length, double replaced, double inserted) {
     return EditFits(static_cast<std::size_t>(length), static_cast<std::size_t>(replaced),
                     static_cast<std::size_t>(inserted));
 }
 
-std::string Pasted(const std::string& pasted) {
-    return std::string(PastedText(pasted));
+EMSCRIPTEN_KEEPALIVE const TextOut* VellorinPastedText(const char* pasted, std::size_t size) {
+    return HandBack(std::string(PastedText(In(pasted, size))));
 }
 
-} // namespace
-
-EMSCRIPTEN_BINDINGS(vellorin3) {
-    emscripten::function("start", &Start);
-    emscripten::function("setDecimalSeparator", &SetDecimalSeparator);
-    emscripten::function("decimalSeparator", &DecimalSeparator);
-    emscripten::function("formActivate", &FormActivate);
-    emscripten::function("radioGroup1Click", &RadioGroup1Click);
-    emscripten::function("button1Click", &Button1Click);
-    emscripten::function("comboBox1Change", &ComboBox1Change);
-    emscripten::function("numEditKeyDown", &NumEditKeyDown);
-    emscripten::function("numEditAccepts", &NumEditAccepts);
-    emscripten::function("pastedText", &Pasted);
-    emscripten::function("editFits", &EditFitsField);
-}
+} // extern "C"

@@ -21,7 +21,7 @@ void TNumEdit::SetText(std::string_view text) {
 }
 
 void TNumEdit::Focus() const {
-    Element(id_).call<void>("focus");
+    vellorin::Focus(id_);
 }
 
 bool TNumEdit::Accepts(std::string_view typed) const {

@@ -6,13 +6,9 @@
 #include "web/Dom.h"
 #include "web/WindowContent.h"
 
-#include <emscripten/val.h>
-
 #include <string>
 
 namespace vellorin {
-
-using emscripten::val;
 
 TForm1::TForm1(ConversionState& state, std::string_view programPath)
     : title_(ApplicationTitleFromPath(programPath)), behaviour_(state, *this) {
@@ -21,14 +17,14 @@ TForm1::TForm1(ConversionState& state, std::string_view programPath)
 }
 
 void TForm1::CreateComponents() {
-    val::global("document").set("title", std::string(texts::Caption));
+    SetTitle(texts::Caption);
     for (const ContentItem& item : WindowContent()) {
         switch (item.kind) {
         case ContentKind::Text:
-            Element(item.id).set("textContent", item.value);
+            SetProperty(item.id, "textContent", item.value);
             break;
         case ContentKind::Markup:
-            Element(item.id).set("innerHTML", item.value);
+            SetProperty(item.id, "innerHTML", item.value);
             break;
         case ContentKind::Attribute:
             SetAttribute(item.id, item.name, item.value);
@@ -37,7 +33,7 @@ void TForm1::CreateComponents() {
     }
     // The window starts in the first direction, though a browser may have put back the one
     // chosen before a reload (a radio button's attribute is only its default).
-    Element(DirectionItemIds[ExpToAlg]).set("checked", true);
+    SetFlag(DirectionItemIds[ExpToAlg], "checked", true);
 }
 
 std::string TForm1::Text(Field field) const {
@@ -57,9 +53,7 @@ std::string TForm1::Text(Field field) const {
 void TForm1::SetText(Field field, std::string_view text) {
     if (field == Field::Edit3) {
         SetValue("Edit3", text);
-        // A long result shows its first digits.
-        Element("Edit3").call<void>("setSelectionRange", 0, 0);
-        Element("Edit3").set("scrollLeft", 0);
+        ShowStart("Edit3"); // a long result shows its first digits
     } else if (field == Field::NumEdit1 || field == Field::NumEdit2) {
         NumEdit(field == Field::NumEdit2 ? 2 : 1).SetText(text);
     }
@@ -75,7 +69,7 @@ void TForm1::Focus(Field field) {
 
 int TForm1::ItemIndex() const {
     for (const int direction : {ExpToAlg, AlgToExp})
-        if (Element(DirectionItemIds[direction])["checked"].as<bool>()) return direction;
+        if (Flag(DirectionItemIds[direction], "checked")) return direction;
     return -1;
 }
 
@@ -101,15 +95,13 @@ void TForm1::Announce(std::string_view message) {
         spellAnnouncementApart_ && space != std::string::npos)
         spelt.replace(space, 1, "\u00a0");
     spellAnnouncementApart_ = !spellAnnouncementApart_;
-    val line = val::global("document").call<val>("createElement", std::string("p"));
-    line.set("textContent", spelt);
-    Element("Announcer").call<void>("replaceChildren", line);
+    ReplaceWithParagraph("Announcer", spelt);
 }
 
 void TForm1::ShowErrorBox(std::string_view text) {
     // The page's dialog is modal but does not hold up this handler: it has ended here, where the
     // failure stopped it, and nothing follows the box.
-    val::module_property("showErrorBox")(title_, std::string(text));
+    CallPage("showErrorBox", title_, text);
 }
 
 } // namespace vellorin
