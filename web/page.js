@@ -17,19 +17,27 @@
   // its box.
   const touchScreen = matchMedia('(pointer: coarse)');
   const wideWindow = matchMedia('(min-width: 20em)');
-  function smallTextEnlarged() {
+  // The same digits in the window's smallest text (11 design pixels) and at ten times its size,
+  // kept in the page: the browser's minimum font size may arrive after this script has run (a
+  // browser's first page), or change while the page is open, and either resizes them.
+  // (Clipped to nothing, so that the larger never widens the page.)
+  const probes = document.createElement('div');
+  probes.style.cssText = 'position: absolute; width: 0; height: 0; overflow: hidden; ' +
+    'visibility: hidden';
+  probes.setAttribute('aria-hidden', 'true');
+  document.body.append(probes);
+  const textAt = (size) => {
     const probe = document.createElement('span');
-    probe.style.cssText = 'position: absolute; visibility: hidden; white-space: nowrap;';
+    probe.style.cssText = `position: absolute; white-space: nowrap; font-size: ${size}`;
     probe.textContent = '0123456789';
-    document.body.append(probe);
-    const widthAt = (size) => {
-      probe.style.fontSize = size;
-      return probe.getBoundingClientRect().width;
-    };
-    const smallest = widthAt('calc(11rem / 16)'); // the window's text, 11 design pixels
-    const large = widthAt('calc(110rem / 16)');
-    probe.remove();
-    return smallest * 10 > large * 1.1;
+    probes.append(probe);
+    return probe;
+  };
+  const smallestText = textAt('calc(11rem / 16)');
+  const largeText = textAt('calc(110rem / 16)');
+  function smallTextEnlarged() {
+    const widthOf = (probe) => probe.getBoundingClientRect().width;
+    return widthOf(smallestText) * 10 > widthOf(largeText) * 1.1;
   }
   function chooseLayout() {
     const desktop = !touchScreen.matches && wideWindow.matches && !smallTextEnlarged();
@@ -39,6 +47,11 @@
   chooseLayout();
   touchScreen.addEventListener('change', chooseLayout);
   wideWindow.addEventListener('change', chooseLayout);
+  if (self.ResizeObserver) {
+    const textResized = new ResizeObserver(chooseLayout);
+    textResized.observe(smallestText);
+    textResized.observe(largeText);
+  }
 
   // The fields' keyboard on a touch screen: the decimal keypad where it has a minus key; an
   // iPhone's and an iPad's has none, and there the fields ask for the keyboard whose number row

@@ -965,6 +965,10 @@ def walk_early_keys(page, site_dir):
     server = Site(site_dir, hold_wasm=True)
     try:
         page.driver.get(server.url + "index.html")
+        # Firefox gives an autofocus field the keyboard at its next rendering, which may come
+        # after the load that get() waits for (a key typed meanwhile is kept all the same).
+        page.wait_for("field A to take the keyboard",
+                      lambda: page.js("return document.activeElement.id") == "NumEdit1")
         check("before the program is ready the window is drawn with its texts and field A has "
               "the keyboard", page.js("""return [Form1.classList.contains('ready'),
                   getComputedStyle(Form1).visibility, Label1.textContent, Button1.textContent,
