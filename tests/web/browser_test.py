@@ -236,6 +236,15 @@ class Page:
                 else:
                     ActionChains(self.driver).send_keys(character).perform()
 
+    def type_at_once(self, *keys):
+        """Types the keys in one sequence of actions, as fast as the browser takes them (WebKitGTK's
+        driver sends each key apart all the same)."""
+        if self.engine == "firefox":
+            self.driver.keys([(kind, character) for key in keys for character in key
+                              for kind in ("down", "up")])
+        else:
+            ActionChains(self.driver).send_keys(*keys).perform()
+
     def chord(self, modifier, key):
         if self.engine == "firefox":
             self.driver.keys([("down", modifier), ("down", key), ("up", key), ("up", modifier)])
@@ -894,6 +903,18 @@ def check_focus_ring(page, what, element_id):
           [style, width >= 2, contrast(colour, around) >= 3], ["solid", True, True])
 
 
+def walk_direction_keys(page):
+    """Keys typed at once after an arrow has changed the direction reach field A, in order, and
+    the keyboard goes on from there as from field A."""
+    page.js("RadioGroup1Item0.focus()")
+    page.type_at_once(Keys.ARROW_DOWN, "1", "2", Keys.ENTER, "4", Keys.ENTER)
+    page.wait_for("the conversion typed after the arrow", lambda: page.value("Edit3") != "")
+    check("keys typed at once after an arrow on the direction go to field A, then B",
+          [page.js("return RadioGroup1Item1.checked"), page.value("NumEdit1"),
+           page.value("NumEdit2"), page.value("Edit3"), page.focused()],
+          [True, "12", "4", "12,6491 e^ j 18,4349", "NumEdit1"])
+
+
 def walk_focus_rings(page):
     page.js("NumEdit1.focus()")
     seen = []
@@ -1275,6 +1296,8 @@ def main():
         page.open(site.url + "index.html")
         walk_russian(page)
         walk_self_contained(page, site)
+        page.open(site.url + "index.html")
+        walk_direction_keys(page)
         page.open(site.url + "index.html")
         walk_focus_rings(page)
         if page.devtools:

@@ -109,6 +109,7 @@ hear "Результат: 2,9927 +j 0,2093"
 # and the field is described anew.
 press Tab Tab
 hear "с показательной в алгебраическую"
+direction=$heard
 press Down
 if [ "$browser" = firefox ]; then
   hear_all "Направление перевода: с алгебраической в показательную" \
@@ -123,6 +124,11 @@ fi
 # Esc twice: each is spoken.
 press Escape
 hear "Поля очищены"
+# In Firefox Orca 43 says it twice (README).
+if [ "$browser" = chromium ]; then
+  [ "$(said_since "$direction" "Действительная часть числа в алгебраической форме")" = 1 ] ||
+    fail "the new direction's description of field A was not said once"
+fi
 press Escape
 hear "Поля очищены"
 
