@@ -17,23 +17,29 @@ function PageElement(id, size) {
   return document.getElementById(PageText(id, size));
 }
 
-// Puts text's UTF-8 bytes in the program's memory, from malloc (the program frees them), and
-// their count at sizeAt; returns where they are.
-function NewProgramText(text, sizeAt) {
+// Puts text's UTF-8 bytes in the program's memory, from malloc; returns where they are and how
+// many. With no memory left, the program stops here, as it would on any allocation.
+function copyIntoProgram(text) {
   const bytes = programTextEncoder.encode(text);
   const at = _malloc(bytes.length + 1);
+  if (!at) abort('no memory for a text of ' + bytes.length + ' bytes');
   HEAPU8.set(bytes, at); // after malloc, which may have grown the memory
-  HEAPU32[sizeAt >> 2] = bytes.length;
+  return { at, size: bytes.length };
+}
+
+// Puts text's UTF-8 bytes in the program's memory (the program frees them), and their count at
+// sizeAt; returns where they are.
+function NewProgramText(text, sizeAt) {
+  const { at, size } = copyIntoProgram(text);
+  HEAPU32[sizeAt >> 2] = size;
   return at;
 }
 
 // Returns call(data, size) with text's UTF-8 bytes in the program's memory for the call.
 function withProgramText(text, call) {
-  const bytes = programTextEncoder.encode(text);
-  const at = _malloc(bytes.length + 1);
+  const { at, size } = copyIntoProgram(text);
   try {
-    HEAPU8.set(bytes, at);
-    return call(at, bytes.length);
+    return call(at, size);
   } finally {
     _free(at);
   }
