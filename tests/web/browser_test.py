@@ -237,8 +237,8 @@ class Page:
                     ActionChains(self.driver).send_keys(character).perform()
 
     def type_at_once(self, *keys):
-        """Types the keys in one sequence of actions, as fast as the browser takes them (WebKitGTK's
-        driver sends each key apart all the same)."""
+        """Types the keys in one sequence of actions, as fast as the browser's driver delivers
+        them, where type() sends each key in a call of its own."""
         if self.engine == "firefox":
             self.driver.keys([(kind, character) for key in keys for character in key
                               for kind in ("down", "up")])
