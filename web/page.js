@@ -86,10 +86,28 @@
     errorBox.showModal();
     element('ErrorBoxOk').focus();
   }
-  element('ErrorBoxOk').addEventListener('click', () => errorBox.close());
-  errorBox.addEventListener('close', () => {
-    if (focusBeforeErrorBox) focusBeforeErrorBox.focus();
+  // Closes the box and gives the keyboard back at once. The browser's close event comes a task
+  // later, and a busy browser handles the user's next keys and clicks first: given back from
+  // there, the keyboard would be taken from wherever they had put it.
+  function closeErrorBox() {
+    const back = focusBeforeErrorBox;
     focusBeforeErrorBox = null;
+    if (errorBox.open) errorBox.close();
+    if (back) back.focus();
+  }
+  element('ErrorBoxOk').addEventListener('click', closeErrorBox);
+  errorBox.addEventListener('keydown', (event) => {
+    if (event.key !== 'Escape' || event.isComposing) return;
+    event.preventDefault();
+    closeErrorBox();
+  });
+  // Closed by the browser itself (a phone's back gesture): the keyboard goes back unless it has
+  // been put somewhere already. A box open again by then is a newer one, and stays.
+  errorBox.addEventListener('close', () => {
+    if (errorBox.open) return;
+    const focus = document.activeElement;
+    if (!focus || focus === document.body || errorBox.contains(focus)) closeErrorBox();
+    else focusBeforeErrorBox = null;
   });
 
   // The decimal separator of the browser's language. A tag the browser cannot format is passed
@@ -302,7 +320,7 @@
     if (!number) {
       if ((entry.key === 'Enter' || entry.key === ' ') && target.tagName === 'BUTTON')
         target.click();
-      else if (entry.key === 'Escape' && errorBox.open) errorBox.close();
+      else if (entry.key === 'Escape' && errorBox.open) closeErrorBox();
       return;
     }
     if (entry.type === 'paste') {

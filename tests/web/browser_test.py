@@ -557,10 +557,33 @@ def walk_error_boxes(page):
         check(f"the error box for {what} left the result as it was", page.value("Edit3"), before)
         if cause == "nines pasted":
             check("field A keeps the 5000 nines", page.value("NumEdit1"), "9" * 5000)
+    walk_error_box_closed_by_browser(page)
     page.set_field("NumEdit1", "")
     page.click("ComboBox1")
     page.chord(Keys.CONTROL, "a")
     page.type("4")
+
+
+# A box the browser closes by itself (a phone's back gesture) gives the keyboard back too; its
+# close event comes a task later, and by then a busy browser may already have handled the user's
+# next click: the keyboard stays where that put it.
+def walk_error_box_closed_by_browser(page):
+    page.set_field("NumEdit1", "1")
+    for what, after_closing, back_to in [
+            ("gives the keyboard back", "", "ComboBox1"),
+            ("leaves the keyboard where the next click put it", "NumEdit1.focus();", "NumEdit1")]:
+        page.click("ComboBox1")
+        page.chord(Keys.CONTROL, "a")
+        page.type("x")
+        # Answers once the page has heard the close event: its own listener comes first.
+        page.driver.execute_async_script(
+            "ErrorBox.addEventListener('close', () => setTimeout(arguments[0]), { once: true });"
+            f"ErrorBox.close(); {after_closing}")
+        check(f"an error box the browser closes {what}",
+              [page.error_box(), page.focused()], [None, back_to])
+        page.click("ComboBox1")
+        page.chord(Keys.CONTROL, "a")
+        page.type("4")
 
 
 # The keyboard types only what can make up a number: name, keys, what field A then holds.
