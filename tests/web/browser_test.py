@@ -275,6 +275,12 @@ class Page:
                 element_id)
         self.type(Keys.BACKSPACE, keys)
 
+    def type_decimals(self, keys):
+        """Clicks into the decimals box, selects its whole text with Ctrl+A and types keys."""
+        self.click("ComboBox1")
+        self.chord(Keys.CONTROL, "a")
+        self.type(keys)
+
     def error_box(self):
         return self.js("""const box = document.getElementById('ErrorBox');
             return box.open ? [document.getElementById('ErrorBoxTitle').textContent,
@@ -451,9 +457,7 @@ def walk_russian(page):
     check("after the button the keyboard is in field A", page.focused(), "NumEdit1")
 
     # The decimals count: typed, picked from the list, stepped by an arrow in the closed box.
-    page.click("ComboBox1")
-    page.chord(Keys.CONTROL, "a")
-    page.type("2")
+    page.type_decimals("2")
     check("a typed decimals count converts", page.value("Edit3"), "1,73 +j 1,00")
     check("after a typed count the keyboard stays in the box", page.focused(), "ComboBox1")
     page.chord(Keys.CONTROL, "a")
@@ -515,14 +519,10 @@ def walk_error_boxes(page):
     for what, cause, text, closing, back_to in ERROR_BOXES:
         page.set_field("NumEdit1", "1")
         page.set_field("NumEdit2", "1")
-        page.click("ComboBox1")
-        page.chord(Keys.CONTROL, "a")
-        page.type("4")
+        page.type_decimals("4")
         before = page.value("Edit3")
         if cause == "decimals x":
-            page.click("ComboBox1")
-            page.chord(Keys.CONTROL, "a")
-            page.type("x")
+            page.type_decimals("x")
         elif cause == "overflow by Enter":
             page.set_field("NumEdit1", "9" * 40)
             page.js("NumEdit2.focus()")
@@ -559,9 +559,7 @@ def walk_error_boxes(page):
             check("field A keeps the 5000 nines", page.value("NumEdit1"), "9" * 5000)
     walk_error_box_closed_by_browser(page)
     page.set_field("NumEdit1", "")
-    page.click("ComboBox1")
-    page.chord(Keys.CONTROL, "a")
-    page.type("4")
+    page.type_decimals("4")
 
 
 # A box the browser closes by itself (a phone's back gesture) gives the keyboard back too; its
@@ -572,18 +570,14 @@ def walk_error_box_closed_by_browser(page):
     for what, after_closing, back_to in [
             ("gives the keyboard back", "", "ComboBox1"),
             ("leaves the keyboard where the next click put it", "NumEdit1.focus();", "NumEdit1")]:
-        page.click("ComboBox1")
-        page.chord(Keys.CONTROL, "a")
-        page.type("x")
+        page.type_decimals("x")
         # Answers once the page has heard the close event: its own listener comes first.
         page.driver.execute_async_script(
             "ErrorBox.addEventListener('close', () => setTimeout(arguments[0]), { once: true });"
             f"ErrorBox.close(); {after_closing}")
         check(f"an error box the browser closes {what}",
               [page.error_box(), page.focused()], [None, back_to])
-        page.click("ComboBox1")
-        page.chord(Keys.CONTROL, "a")
-        page.type("4")
+        page.type_decimals("4")
 
 
 # The keyboard types only what can make up a number: name, keys, what field A then holds.
