@@ -11,7 +11,9 @@
 # never for a time: the machine may be busy.
 # Usage: tests/e2e_windows.sh PROGRAM.exe PROBE.exe WORKDIR VERSION DESCRIPTION
 #        VELLORIN_WINE_PREFIXES: the folder of the prefixes (default: the sandbox); the installer's
-#        test names the one it installed the program in.
+#        test names the one it installed the program in. VELLORIN_WINEARCH=win32: 32-bit
+#        prefixes (the 32-bit program); where this machine runs no 32-bit program, the test
+#        says so and exits 77 (ctest: skipped).
 set -euo pipefail
 if [ -z "${VELLORIN_SANDBOX:-}" ]; then
   exec "$(dirname "$0")/../scripts/sandbox.sh" --display 600 "$0" "$@"
@@ -23,84 +25,16 @@ version=$4
 description=$5
 if [ -n "${VELLORIN_E2E_TRACE:-}" ]; then set -x; fi
 work=$VELLORIN_SANDBOX
+. "$(dirname "$0")/../scripts/wine32.sh"
+if [ "${VELLORIN_WINEARCH:-}" = win32 ] && ! wine32_runs; then
+  wine32_missing
+  exit 77
+fi
 . "$(dirname "$0")/../scripts/wine-prefix.sh"
 . "$(dirname "$0")/selection.sh"
-prefixes=()
-app_pid=
-# The error boxes' title: the program's file name cut at its first ".", all but the first
-# character in lower case.
-title=$(basename "$program")
-title=${title%%.*}
-rest=${title:1}
-title=${title:0:1}${rest,,}
+. "$(dirname "$0")/wine_window.sh"
+title=$(error_box_title "$program")
 
-stop_wine() {
-  local p
-  for p in "${prefixes[@]}"; do WINEPREFIX=$p wineserver -k 2>/dev/null || true; done
-}
-trap stop_wine EXIT
-
-fail() {
-  echo "e2e_windows ($WINEPREFIX): $*"
-  echo "--- probe:"
-  wine "$probe" dump 2>&1 || true
-  exit 1
-}
-
-# new_prefix NAME LANG: makes a prefix (scripts/wine-prefix.sh) for one language.
-new_prefix() {
-  export WINEPREFIX=${VELLORIN_WINE_PREFIXES:-$work}/$1 LANG=$2 LC_ALL=$2
-  prefixes+=("$WINEPREFIX")
-  wine_prefix_make "$work/$1-boot.log" || fail "wineboot failed"
-}
-
-# set_dpi N: the prefix's screen density. Wine's desktop reads it when it starts, so the
-# prefix's server starts again, and the programs started afterwards see it.
-set_dpi() {
-  timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
-    >/dev/null
-  wineserver -k
-  wineserver -w
-  wineserver -p
-}
-
-start_program() {
-  wine "$program" >"$work/program.log" 2>&1 &
-  app_pid=$!
-  wait_for Focus NumEdit1
-  xwindow=$(shown_window 60 '^Vellorin 3$')
-  xdotool windowfocus --sync "$xwindow"
-}
-
-stop_program() {
-  local until=$((SECONDS + 90))
-  xdotool windowfocus --sync "$xwindow" key --delay 40 alt+F4 || true
-  while kill -0 "$app_pid" 2>/dev/null; do
-    [ "$SECONDS" -lt "$until" ] || fail "Alt+F4 did not close the window"
-    sleep 0.2
-  done
-  app_pid=
-}
-
-# value KEY: the probe's value for KEY now.
-value() {
-  { wine "$probe" "${2:-dump}" 2>/dev/null || true; } | tr -d '\r' |
-    awk -F'\t' -v k="$1" '$1 == k {print $2}'
-}
-
-# wait_for KEY VALUE [COMMAND]: polls the probe until KEY reads VALUE (at most 90 s: each
-# reading starts a Wine process, slow on a busy machine).
-wait_for() {
-  local now= until=$((SECONDS + 90))
-  while :; do
-    now=$(value "$1" "${3:-dump}")
-    [ "$now" = "$2" ] && return 0
-    [ "$SECONDS" -lt "$until" ] || fail "$1 is '${now:0:80}', expected '${2:0:80}'"
-    sleep 0.3
-  done
-}
-
-keys() { xdotool key --delay 40 "$@"; }
 # place CONTROL: "x y width height" of a control on the screen. Wine draws the frame: the client
 # area sits at the bottom of the window, within the border.
 place() {

@@ -6,6 +6,7 @@
 #include "behaviour/Texts.h"
 #include "win32/ControlIds.h"
 #include "win32/DecimalSeparator.h"
+#include "win32/Dpi.h"
 #include "win32/WideText.h"
 
 #include <commctrl.h>
@@ -100,7 +101,7 @@ TForm1::TForm1(HINSTANCE instance, ConversionState& state) : behaviour_(state, *
     applicationTitle_ = Wide(ApplicationTitleFromPath(Utf8(ModulePath())));
     CreateWindowExW(ExStyle, ClassName, Wide(texts::Caption).c_str(), Style, CW_USEDEFAULT,
                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, this);
-    dpi_ = GetDpiForWindow(hwnd_);
+    dpi_ = WindowDpi(hwnd_);
     announcer_ = std::make_unique<TAnnouncer>(hwnd_);
     CreateComponents();
     LayOut();
@@ -238,11 +239,11 @@ void TForm1::LayOut() {
 
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     bigIcon_ = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
-                                             GetSystemMetricsForDpi(SM_CXICON, dpi_),
-                                             GetSystemMetricsForDpi(SM_CYICON, dpi_), 0));
+                                             SystemMetricForDpi(SM_CXICON, dpi_),
+                                             SystemMetricForDpi(SM_CYICON, dpi_), 0));
     smallIcon_ = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
-                                               GetSystemMetricsForDpi(SM_CXSMICON, dpi_),
-                                               GetSystemMetricsForDpi(SM_CYSMICON, dpi_), 0));
+                                               SystemMetricForDpi(SM_CXSMICON, dpi_),
+                                               SystemMetricForDpi(SM_CYSMICON, dpi_), 0));
     SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
     SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
 
@@ -270,8 +271,8 @@ void TForm1::DrawBoldLabel(const DRAWITEMSTRUCT& item) const {
 }
 
 SIZE TForm1::WindowSize() const {
-    RECT frame{0, 0, Scale(ClientWidth), Scale(ClientHeight)};
-    AdjustWindowRectExForDpi(&frame, Style, FALSE, ExStyle, dpi_);
+    const RECT frame =
+        WindowRectForDpi({0, 0, Scale(ClientWidth), Scale(ClientHeight)}, Style, ExStyle, dpi_);
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
