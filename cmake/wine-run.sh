@@ -18,10 +18,7 @@ export WINEPREFIX=$prefix WINEARCH=$arch WINEDEBUG=-all \
   WINEDLLOVERRIDES='winedbg.exe=d;winemenubuilder.exe=d;mscoree=d;mshtml=d'
 unset DISPLAY WAYLAND_DISPLAY
 . "$(dirname "$0")/../scripts/wine32.sh"
-if [ "$arch" = win32 ] && ! wine32_runs; then
-  wine32_missing
-  exit 77
-fi
+wine32_or_skip "$arch"
 
 case ${1:-} in
 --start)

@@ -17,3 +17,12 @@ wine32_missing() {
     echo "SKIPPED: 32-bit Windows program not tested: this machine's kernel runs no 32-bit programs ($(/usr/lib/wine/wine --version 2>&1 | head -1))" >&2
   fi
 }
+
+# wine32_or_skip ARCH: where ARCH is win32 and this machine cannot run 32-bit programs, says so
+# and exits 77 (what ctest reports as skipped).
+wine32_or_skip() {
+  if [ "$1" = win32 ] && ! wine32_runs; then
+    wine32_missing
+    exit 77
+  fi
+}

@@ -26,10 +26,7 @@ description=$5
 if [ -n "${VELLORIN_E2E_TRACE:-}" ]; then set -x; fi
 work=$VELLORIN_SANDBOX
 . "$(dirname "$0")/../scripts/wine32.sh"
-if [ "${VELLORIN_WINEARCH:-}" = win32 ] && ! wine32_runs; then
-  wine32_missing
-  exit 77
-fi
+wine32_or_skip "${VELLORIN_WINEARCH:-}"
 . "$(dirname "$0")/../scripts/wine-prefix.sh"
 . "$(dirname "$0")/selection.sh"
 . "$(dirname "$0")/wine_window.sh"
