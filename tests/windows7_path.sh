@@ -8,7 +8,7 @@
 # as the program's own (the per-monitor functions, which Wine has) does at the same density: the
 # same client size, window size and every control's rectangle, read by the probe. At each, it
 # then takes the keyboard road: 3 Enter 4 Enter, Esc, and an error box that gives the keyboard
-# back when it closes.
+# back when it closes; at 96 dpi it is also told of a new density of its monitor, as from 8.1 on.
 # Usage: tests/windows7_path.sh PROGRAM.exe PROGRAM_WIN7.exe PROBE.exe
 #        VELLORIN_WINEARCH=win32: in a 32-bit prefix.
 set -euo pipefail
@@ -71,6 +71,17 @@ for dpi in 96 120 144; do
   xdotool windowfocus --sync "$box" key --delay 40 Return
   wait_for MessageBox.Title '(none)'
   wait_for Focus NumEdit2
+  if [ "$dpi" = 96 ]; then
+    # Without Windows 10's functions, as on 8.1, the window hears of its monitor's new density
+    # from WM_DPICHANGED alone (the probe sends it) and lays itself out again at 144 dpi, as the
+    # per-monitor program lays out there (tests/e2e_windows.sh), and back.
+    wine "$probe" dpi 144
+    wait_for NumEdit1 "36 12 182 32" geometry
+    wait_for ComboBox1 "348 180 86 32" geometry
+    wine "$probe" dpi 96
+    wait_for NumEdit1 "24 8 121 21" geometry
+    wait_for ComboBox1 "232 120 57 21" geometry
+  fi
   stop_program
   echo "windows7_path: at $dpi dpi the same layout as per monitor ($(grep '^client' <<<"$got" | cut -f2)), the keyboard road walked"
 done
