@@ -141,33 +141,7 @@ void TForm1::CreateComponents() {
 }
 
 QWidget* TForm1::Widget(layout::Id id) const {
-    switch (id) {
-    case layout::Id::Label1:
-        return Label1;
-    case layout::Id::Label2:
-        return Label2;
-    case layout::Id::Image1:
-        return Image1;
-    case layout::Id::RadioGroup1:
-        return RadioGroup1;
-    case layout::Id::Label3:
-        return Label3;
-    case layout::Id::Edit3:
-        return Edit3;
-    case layout::Id::Button1:
-        return Button1;
-    case layout::Id::Label4:
-        return Label4;
-    case layout::Id::ComboBox1:
-        return ComboBox1;
-    case layout::Id::Image2:
-        return Image2;
-    case layout::Id::NumEdit1:
-        return NumEdit1;
-    case layout::Id::NumEdit2:
-        return NumEdit2;
-    }
-    return nullptr;
+    return findChild<QWidget*>(Name(layout::Of(id)), Qt::FindDirectChildrenOnly);
 }
 
 void TForm1::ConnectHandlers() {

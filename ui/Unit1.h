@@ -62,7 +62,7 @@ private:
     // The controls, each named, placed and ordered in the tab cycle as the layout says.
     void CreateComponents();
     void ConnectHandlers();
-    // Returns the control of a layout row.
+    // Returns the control of a layout row, found by its name.
     QWidget* Widget(layout::Id id) const;
     TNumEdit* NumEdit(Field field) const;
 
