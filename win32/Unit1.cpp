@@ -118,44 +118,44 @@ void TForm1::CreateComponents() {
     // Creation order is the z-order and so the tab order; a label stands before the control it
     // names.
     for (const layout::Id id : layout::ZOrder())
-        CreateComponent(id);
+        windows_[static_cast<std::size_t>(id)] = CreateComponent(id);
 }
 
-void TForm1::CreateComponent(layout::Id id) {
+HWND TForm1::CreateComponent(layout::Id id) {
     using layout::Id;
     const layout::Control& control = layout::Of(id);
     switch (id) {
     case Id::Image1:
         Image1 = std::make_unique<TFormulaPicture>(hwnd_, IdImage1, ExpToAlg);
-        break;
+        return Image1->Handle();
     case Id::Image2:
         Image2 = std::make_unique<TFormulaPicture>(hwnd_, IdImage2, AlgToExp);
-        break;
+        return Image2->Handle();
     case Id::RadioGroup1:
         RadioGroup1 = std::make_unique<TRadioGroup>(
             hwnd_, IdItem0, control.text,
             std::vector<std::string_view>(control.items.begin(), control.items.end()),
             [this] { behaviour_.RadioGroup1Click(); });
         RadioGroup1->SetItemIndex(control.selected);
-        break;
+        return RadioGroup1->Box();
     case Id::Label3:
         // The window draws the bold label itself (DrawBoldLabel).
         Label3 =
             Create(hwnd_, L"STATIC", control.text, WS_GROUP | SS_OWNERDRAW | SS_NOPREFIX, IdLabel3);
-        break;
+        return Label3;
     case Id::Edit3:
         Edit3 = Create(hwnd_, L"EDIT", "", WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL | ES_READONLY,
                        IdEdit3, WS_EX_CLIENTEDGE);
-        break;
+        return Edit3;
     case Id::Button1:
         // BS_NOTIFY: the button becomes the default one while it has the keyboard, so Enter
         // presses it.
         Button1 = Create(hwnd_, L"BUTTON", control.text,
                          WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON | BS_NOTIFY, IdButton1);
-        break;
+        return Button1;
     case Id::Label4:
         Label4 = Label(hwnd_, control.text, IdLabel4);
-        break;
+        return Label4;
     case Id::ComboBox1:
         // CBS_AUTOHSCROLL: a count longer than the box is wide is taken whole, scrolled.
         ComboBox1 = Create(hwnd_, L"COMBOBOX", "",
@@ -166,52 +166,27 @@ void TForm1::CreateComponent(layout::Id id) {
         // Selecting from the program raises no change.
         SendMessageW(ComboBox1, CB_SETCURSEL, static_cast<WPARAM>(control.selected), 0);
         decimalsText_ = WindowText(ComboBox1);
-        break;
+        return ComboBox1;
     case Id::Label1:
         Label1 = Label(hwnd_, control.text, IdLabel1);
-        break;
+        return Label1;
     case Id::NumEdit1:
         NumEdit1 = std::make_unique<TNumEdit>(hwnd_, IdNumEdit1,
                                               [this](int key) { behaviour_.NumEdit1KeyDown(key); });
-        break;
+        return NumEdit1->Handle();
     case Id::Label2:
         Label2 = Label(hwnd_, control.text, IdLabel2);
-        break;
+        return Label2;
     case Id::NumEdit2:
         NumEdit2 = std::make_unique<TNumEdit>(hwnd_, IdNumEdit2,
                                               [this](int key) { behaviour_.NumEdit2KeyDown(key); });
-        break;
-    }
-}
-
-HWND TForm1::Window(layout::Id id) const {
-    switch (id) {
-    case layout::Id::Label1:
-        return Label1;
-    case layout::Id::Label2:
-        return Label2;
-    case layout::Id::Image1:
-        return Image1->Handle();
-    case layout::Id::RadioGroup1:
-        return RadioGroup1->Box();
-    case layout::Id::Label3:
-        return Label3;
-    case layout::Id::Edit3:
-        return Edit3;
-    case layout::Id::Button1:
-        return Button1;
-    case layout::Id::Label4:
-        return Label4;
-    case layout::Id::ComboBox1:
-        return ComboBox1;
-    case layout::Id::Image2:
-        return Image2->Handle();
-    case layout::Id::NumEdit1:
-        return NumEdit1->Handle();
-    case layout::Id::NumEdit2:
         return NumEdit2->Handle();
     }
     return nullptr;
+}
+
+HWND TForm1::Window(layout::Id id) const {
+    return windows_[static_cast<std::size_t>(id)];
 }
 
 void TForm1::NameComponents() {

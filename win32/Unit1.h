@@ -13,6 +13,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,8 +67,8 @@ private:
 
     // The controls, in the z-order that is the tab order (layout::ZOrder).
     void CreateComponents();
-    // Creates the control of one layout row.
-    void CreateComponent(layout::Id id);
+    // Creates the control of one layout row and returns its window.
+    HWND CreateComponent(layout::Id id);
     // Returns the window of a layout row's control (of the direction: its group box).
     HWND Window(layout::Id id) const;
     // The screen-reader names that do not change with the direction.
@@ -112,6 +113,8 @@ private:
     std::wstring applicationTitle_;
     TAccessibleNames names_;
     std::unique_ptr<TAnnouncer> announcer_;
+    // Each layout row's window, by layout::Id.
+    std::array<HWND, layout::ControlCount> windows_{};
     FormBehaviour behaviour_;
 };
 
