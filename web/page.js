@@ -10,56 +10,6 @@
   const element = (id) => document.getElementById(id);
   let program = null;
 
-  // The window's layout (style.css): the desktop's where the pointer is not a finger (a mouse,
-  // a touchpad, or only the keyboard), the window fits at its design size and the design's
-  // smallest text is drawn at its size; else the phone's: on a touch screen at any width, in a
-  // narrow window, and where the browser's minimum font size would draw small text larger than
-  // its box.
-  const touchScreen = matchMedia('(pointer: coarse)');
-  const wideWindow = matchMedia('(min-width: 20em)');
-  // The same digits in the window's smallest text (11 design pixels) and at ten times its size,
-  // kept in the page: the browser's minimum font size may arrive after this script has run (a
-  // browser's first page), or change while the page is open, and either resizes them. They are
-  // measured as the browser lays the page out, not before: a first layout forced from here
-  // took 18 ms of a cold start, and held the program back.
-  // (Clipped to nothing, so that the larger never widens the page.)
-  const probes = document.createElement('div');
-  probes.style.cssText = 'position: absolute; width: 0; height: 0; overflow: hidden; ' +
-    'visibility: hidden';
-  probes.setAttribute('aria-hidden', 'true');
-  document.body.append(probes);
-  const textAt = (size) => {
-    const probe = document.createElement('span');
-    probe.style.cssText = `position: absolute; white-space: nowrap; font-size: ${size}`;
-    probe.textContent = '0123456789';
-    probes.append(probe);
-    return probe;
-  };
-  const smallestText = textAt('calc(11rem / 16)');
-  const largeText = textAt('calc(110rem / 16)');
-  let smallTextEnlarged = false; // as last measured
-  function chooseLayout() {
-    const desktop = !touchScreen.matches && wideWindow.matches && !smallTextEnlarged;
-    document.documentElement.classList.toggle('desktop', desktop);
-    document.documentElement.classList.toggle('phone', !desktop);
-  }
-  function measureText() {
-    const widthOf = (probe) => probe.getBoundingClientRect().width;
-    smallTextEnlarged = widthOf(smallestText) * 10 > widthOf(largeText) * 1.1;
-    chooseLayout();
-  }
-  chooseLayout();
-  touchScreen.addEventListener('change', chooseLayout);
-  wideWindow.addEventListener('change', chooseLayout);
-  if (self.ResizeObserver) {
-    // It reports their sizes first after the page's first layout, before anything is drawn.
-    const textResized = new ResizeObserver(measureText);
-    textResized.observe(smallestText);
-    textResized.observe(largeText);
-  } else {
-    measureText();
-  }
-
   // The fields' keyboard on a touch screen: the decimal keypad where it has a minus key; an
   // iPhone's and an iPad's has none, and there the fields ask for the keyboard whose number row
   // has one.

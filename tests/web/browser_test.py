@@ -710,21 +710,25 @@ KEYBOARDS = [
 ]
 
 
+def layout(page):
+    """The layout in force, as the style sheet names it: 'desktop' or 'phone'."""
+    return page.js("return getComputedStyle(document.getElementById('Form1'))"
+                   ".getPropertyValue('--layout').trim()")
+
+
 def emulate_phone(page, width, height):
     page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
         "width": width, "height": height, "deviceScaleFactor": 3, "mobile": True})
     page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
                                 {"enabled": True, "maxTouchPoints": 5})
     page.wait_for(f"a phone's screen of {width} × {height}",
-                  lambda: page.js("return [innerWidth, document.documentElement.className]")
-                  == [width, "phone"])
+                  lambda: [page.js("return innerWidth"), layout(page)] == [width, "phone"])
 
 
 def end_phone(page):
     page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
     page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
-    page.wait_for("the desktop's layout again",
-                  lambda: page.js("return document.documentElement.className") == "desktop")
+    page.wait_for("the desktop's layout again", lambda: layout(page) == "desktop")
 
 
 def tap(page, selector):
@@ -893,6 +897,15 @@ def walk_text_sizes(site):
             field_font = page.js("return parseFloat(getComputedStyle(NumEdit1).fontSize)")
             check(f"with {setting} the fields' text is larger than at the default",
                   field_font > 13, True)
+            # Chromium applies a browser's font settings to its first page at any moment of its
+            # load (after its first frame in some loads): the window is drawn once from the
+            # next page on.
+            server = Site(site.root, observe=True)
+            try:
+                check_drawn_once(page, server, f"with {setting}",
+                                 "phone" if "minimum" in setting else "desktop")
+            finally:
+                server.stop()
             page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
                 "width": 1024, "height": 600, "deviceScaleFactor": 1, "mobile": False})
             page.wait_for("a desktop's window", lambda: page.js("return innerWidth") == 1024)
@@ -905,6 +918,58 @@ def walk_text_sizes(site):
                   layout_faults(page), [])
         finally:
             browser.quit()
+
+
+def check_drawn_once(page, server, what, expected_layout):
+    """Each page of the site, loaded from a server that puts page_checks.js first in it: in the
+    layout expected, no layout shift, no control moved between the first frame that drew it and
+    the window ready, and nothing the page's policy refuses, through the load, a conversion and
+    an error box."""
+    for name in ("index.html", "vellorin3.html"):
+        page.driver.get(server.url + name)
+        page.wait_for(f"{name} loaded and ready, {what}",
+                      lambda: page.js("return !!window.pageChecks && pageChecks.done"))
+        check(f"{name}, {what}: the {expected_layout} layout from the first frame, no shift, no "
+              "control moved", page.js("""return [
+                  getComputedStyle(Form1).getPropertyValue('--layout').trim(),
+                  pageChecks.shifts, pageChecks.moves]"""), [expected_layout, [], []])
+        page.type("3", Keys.ENTER, "4", Keys.ENTER)
+        converted = page.value("Edit3")
+        page.type("9" * 40, Keys.ENTER, "1", Keys.ENTER)
+        page.wait_for("the error box", lambda: page.error_box() is not None)
+        page.type(Keys.ESCAPE)
+        check(f"{name}, {what}: loaded, converted and showed the error box within its policy",
+              [converted, page.js("return pageChecks.violations")], ["2,9927 +j 0,2093", []])
+        page.type(Keys.ESCAPE)  # the fields cleared
+
+
+def walk_drawn_once(page, site_dir):
+    """The window is drawn once, in its layout, and never breaches the page's policy: on a
+    desktop's window, and on a phone (a touch screen in Chromium; in the other engines a window
+    too narrow for the desktop's layout)."""
+    server = Site(site_dir, observe=True)
+    try:
+        check_drawn_once(page, server, "on a desktop", "desktop")
+        if page.devtools:
+            page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": 360, "height": 640, "deviceScaleFactor": 3, "mobile": True})
+            page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                        {"enabled": True, "maxTouchPoints": 5})
+            check_drawn_once(page, server, "on a phone", "phone")
+            page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+            page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        else:
+            page.driver.set_window_size(300, 600)
+            width = page.js("return innerWidth")
+            if width < 320:
+                check_drawn_once(page, server, "in a narrow window", "phone")
+            else:
+                # WebKitGTK's MiniBrowser keeps its window 447 pixels wide at least.
+                print(f"note: the window is {width} px wide at its narrowest: no phone's layout "
+                      f"in {page.engine}", flush=True)
+            page.driver.set_window_size(480, 360)
+    finally:
+        server.stop()
 
 
 def check_focus_ring(page, what, element_id):
@@ -1310,6 +1375,7 @@ def main():
         if engine == "webkit":
             start_window_manager()
         page = start("ru-RU")
+        walk_drawn_once(page, site_dir)
         page.open(site.url + "index.html")
         walk_russian(page)
         walk_self_contained(page, site)

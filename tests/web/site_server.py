@@ -3,13 +3,17 @@
 """The site's folder served on 127.0.0.1, at a free port, as a web server would serve it.
 
 Imported, Site(root) serves from a thread of the caller's process until stop(); Site(root,
-hold_wasm=True) holds every request for the WebAssembly back until release_wasm(). Run as
+hold_wasm=True) holds every request for the WebAssembly back until release_wasm(); Site(root,
+observe=True) puts page_checks.js into every page it serves, as the page's first script (a
+site's service worker then finds its page changed, and keeps nothing). Run as
 `site_server.py ROOT [SECONDS]`, its WebAssembly SECONDS late, it writes the site's address on a
 line of its own and serves until it is killed (for a test written in the shell).
 """
 
 import functools
 import http.server
+import os
+import re
 import sys
 import threading
 import time
@@ -35,13 +39,42 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     # Set, where the WebAssembly is held back, once it may go.
     wasm_gate = None
 
+    # Whether each page served gets page_checks.js first.
+    observe = False
+    CHECKS = "/page-checks.js"
+
     def do_GET(self):
-        if self.path.split("?")[0].endswith(".wasm"):
+        path = self.path.split("?")[0]
+        if self.observe and path == self.CHECKS:
+            with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "page_checks.js"),
+                      "rb") as f:
+                self.answer(f.read(), "text/javascript")
+            return
+        if self.observe and path.endswith(".html"):
+            with open(self.translate_path(path), "rb") as f:
+                page = f.read()
+            # After the page's policy, which then applies to it; else first in the head.
+            tag = f'<script src="{self.CHECKS}"></script>'.encode()
+            page, found = re.subn(rb'(<meta http-equiv="Content-Security-Policy"[^>]*>)',
+                                  lambda m: m.group(1) + tag, page, count=1)
+            if not found:
+                page = page.replace(b"<head>", b"<head>" + tag, 1)
+            self.answer(page, "text/html; charset=utf-8")
+            return
+        if path.endswith(".wasm"):
             if self.wasm_delay:
                 time.sleep(self.wasm_delay)
             if self.wasm_gate:
                 self.wasm_gate.wait(timeout=600)
         super().do_GET()
+
+    def answer(self, body, content_type):
+        self.send_response(200)
+        self.send_header("Content-Type", content_type)
+        self.send_header("Content-Length", str(len(body)))
+        self.send_header("Cache-Control", "no-store")
+        self.end_headers()
+        self.wfile.write(body)
 
     def log_message(self, *args):
         pass
@@ -50,11 +83,12 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 class Site:
     """The site's folder on 127.0.0.1, a free port, served from a thread of this process."""
 
-    def __init__(self, root, hold_wasm=False):
+    def __init__(self, root, hold_wasm=False, observe=False):
+        self.root = root
         self.gate = threading.Event()
         if not hold_wasm:
             self.gate.set()
-        held = type("HeldHandler", (QuietHandler,), {"wasm_gate": self.gate})
+        held = type("HeldHandler", (QuietHandler,), {"wasm_gate": self.gate, "observe": observe})
         handler = functools.partial(held, directory=root)
         self.server = QuietServer(("127.0.0.1", 0), handler)
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
