@@ -27,10 +27,6 @@
     // page under a modal box shows the announcement again when the box closes, and a screen
     // reader would read it again.
     element('Announcer').replaceChildren();
-    // The message is an alert, spoken as the box opens: a new one each time, since a screen
-    // reader keeps quiet about an alert it has already read.
-    const message = element('ErrorBoxMessage');
-    message.replaceWith(message.cloneNode(true));
     element('ErrorBoxTitle').textContent = title;
     element('ErrorBoxText').textContent = text;
     errorBox.showModal();
@@ -120,8 +116,16 @@
         if (program.numEditAccepts(number, separator)) insert(field, separator);
       }
     };
-    // Typed text, one character at a time through the filter.
+    // Typed text, one character at a time through the filter. What is pasted is not filtered:
+    // it goes in as the paste rule leaves it, in place of what the browser would insert (the
+    // paste event itself goes on as it is: a page that cancels it stops pasting for good in
+    // some tools).
     handlers.beforeinput = (event) => {
+      if (event.inputType === 'insertFromPaste') {
+        event.preventDefault();
+        insert(field, program.pastedText(window.VellorinPastedText(event)));
+        return;
+      }
       if (event.inputType !== 'insertText' && event.inputType !== 'insertReplacementText') return;
       const characters = [...(event.data ?? '')];
       if (characters.length === 1) {
@@ -132,12 +136,8 @@
       for (const character of characters)
         if (program.numEditAccepts(number, character)) insert(field, character);
     };
-    // What is pasted or dropped is not filtered: it goes in as the paste rule leaves it.
-    handlers.paste = (event) => {
-      event.preventDefault();
-      insert(field, program.pastedText(event.clipboardData.getData('text/plain')));
-    };
     for (const [type, handler] of Object.entries(handlers)) field.addEventListener(type, handler);
+    // What is dropped is not filtered either.
     field.addEventListener('drop', (event) => {
       event.preventDefault();
       field.focus();
@@ -274,7 +274,8 @@
       return;
     }
     if (entry.type === 'paste') {
-      numEditHandlers[number].paste(event({ clipboardData: { getData: () => entry.data } }));
+      numEditHandlers[number].beforeinput(event({ inputType: 'insertFromPaste',
+                                                  data: entry.data }));
       return;
     }
     if (entry.type === 'keydown') {
@@ -370,8 +371,21 @@
   // worker for changes with the server's dates, and a server that dates a new build back (a copy
   // that keeps the dates of the files) would answer "not modified" for good. This script reads
   // the worker past every cache to name it.
+  //
+  // The worker's address goes through a Trusted Types policy of its own, which takes only that
+  // address (the page's Content-Security-Policy requires Trusted Types for script addresses).
+  const workerAddress = self.trustedTypes
+    ? trustedTypes.createPolicy('vellorin3-worker', {
+      createScriptURL: (address) => {
+        if (!/^sw\.js(\?[0-9a-f]+)?$/.test(address)) throw new TypeError(address);
+        return address;
+      },
+    })
+    : { createScriptURL: (address) => address };
   async function keepForOffline() {
-    if (!('serviceWorker' in navigator) || !location.protocol.startsWith('http')) return;
+    // A page of one file (its program inline) is a download of its own, and has no worker.
+    if (!('serviceWorker' in navigator) || !location.protocol.startsWith('http') ||
+        !element('Program').src) return;
     let worker = 'sw.js';
     try {
       const script = await (await fetch(worker, { cache: 'no-store' })).arrayBuffer();
@@ -388,7 +402,8 @@
       takeOver();
       worker.addEventListener('statechange', takeOver);
     };
-    navigator.serviceWorker.register(worker, { updateViaCache: 'none' }).then((registration) => {
+    navigator.serviceWorker.register(workerAddress.createScriptURL(worker),
+      { updateViaCache: 'none' }).then((registration) => {
       takeOverOnceInstalled(registration.waiting);
       takeOverOnceInstalled(registration.installing);
       registration.addEventListener('updatefound', () =>

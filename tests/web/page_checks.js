@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page must never do as it loads, recorded from the page's first script on: the
 // browser test's server (site_server.py, with observe) puts this script first in the page,
-// right after its Content-Security-Policy, which applies to it as to the page's own.
+// right after its Content-Security-Policy, which it adds this script's hash to.
 // pageChecks.violations: every breach of the page's policy (securitypolicyviolation);
 // pageChecks.shifts: every layout shift, where the browser reports them ('layout-shift');
 // pageChecks.moves: every control whose box, in any frame until the window is ready and five
