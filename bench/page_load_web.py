@@ -116,13 +116,14 @@ def slow_phone_load(url):
         while True:
             figures = driver.execute_script("""
                 const navigation = performance.getEntriesByType('navigation')[0];
+                const paint = performance.getEntriesByName('first-contentful-paint')[0];
                 if (window.benchReady === undefined || !navigation || !navigation.loadEventEnd)
                   return null;
-                const paint = performance.getEntriesByName('first-contentful-paint')[0];
                 const bytes = [navigation, ...performance.getEntriesByType('resource')]
                   .filter((entry) => entry.responseEnd <= benchReady)
                   .reduce((sum, entry) => sum + entry.encodedBodySize, 0);
-                return [paint ? paint.startTime : null, benchLargestPaint,
+                if (!paint || !benchLargestPaint) return null;
+                return [paint.startTime, benchLargestPaint,
                         navigation.loadEventEnd, benchReady, bytes];""")
             if figures is not None:
                 return figures

@@ -53,8 +53,8 @@ string(SUBSTRING "${page}" ${after} -1 rest)
 set(page "${before}${rest}")
 replace("<link rel=\"apple-touch-icon\" href=\"icon-192.png\">\n" "")
 replace("href=\"icon.svg\"" "href=\"data:image/svg+xml,${icon}\"")
-replace("<script id=\"Program\" src=\"vellorin3.js\"></script>"
+replace("<script id=\"Program\" src=\"vellorin3.js\" defer></script>"
         "<script id=\"Program\">\n${program}</script>")
-replace("<script src=\"page.js\"></script>" "<script>\n${script}</script>")
+replace("<script src=\"page.js\" defer></script>" "<script>\n${script}</script>")
 page_policy(page "")
 file(WRITE ${OUTPUT} "${page}")

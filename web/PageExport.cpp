@@ -3,16 +3,22 @@
 // Writes the page with the window's first content in its markup and its style sheet inline,
 // the controls' places after it, so that a browser draws the window, its texts and its
 // pictures at once, with the page itself: before the program is ready, and with no other file.
-// Usage: page_export PAGE STYLE OUTPUT (run under node by the build)
+// The page, its style and its scripts go without the comments and indentation that only their
+// readers need (Minify.h); `page_export --script SCRIPT OUTPUT` writes a script of the page's own
+// (page.js) so.
+// Usage: page_export PAGE STYLE OUTPUT, page_export --script SCRIPT OUTPUT (run under node by
+// the build)
 
 #include "web/ControlPlaces.h"
 #include "web/Markup.h"
+#include "web/Minify.h"
 #include "web/WindowContent.h"
 
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace vellorin {
 namespace {
@@ -66,7 +72,21 @@ bool PutStyle(std::string& page, const std::string& style) {
         std::cerr << "page_export: the page links no style.css, or the style has \"</\"\n";
         return false;
     }
-    page.replace(at, link.size(), "<style>\n" + style + ControlPlaceRules() + "</style>");
+    page.replace(at, link.size(),
+                 "<style>\n" + WithoutCommentLines(WithoutStyleComments(style)) +
+                     ControlPlaceRules() + "</style>");
+    return true;
+}
+
+// Writes text to the file at path; false where it cannot.
+bool Write(const char* path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    out.close();
+    if (!out) {
+        std::cerr << "page_export: cannot write " << path << "\n";
+        return false;
+    }
     return true;
 }
 
@@ -74,21 +94,20 @@ bool PutStyle(std::string& page, const std::string& style) {
 } // namespace vellorin
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string_view(argv[1]) == "--script") {
+        std::string script;
+        if (!vellorin::Read(argv[2], script)) return 1;
+        return vellorin::Write(argv[3], vellorin::WithoutCommentLines(script)) ? 0 : 1;
+    }
     if (argc != 4) {
-        std::cerr << "usage: page_export PAGE STYLE OUTPUT\n";
+        std::cerr << "usage: page_export PAGE STYLE OUTPUT | page_export --script SCRIPT OUTPUT\n";
         return 2;
     }
     std::string page, style;
     if (!vellorin::Read(argv[1], page) || !vellorin::Read(argv[2], style)) return 1;
+    page = vellorin::WithoutCommentLines(vellorin::WithoutPageComments(page));
     for (const vellorin::ContentItem& item : vellorin::WindowContent())
         if (!vellorin::Put(page, item)) return 1;
     if (!vellorin::PutStyle(page, style)) return 1;
-    std::ofstream out(argv[3], std::ios::binary);
-    out << page;
-    out.close();
-    if (!out) {
-        std::cerr << "page_export: cannot write " << argv[3] << "\n";
-        return 1;
-    }
-    return 0;
+    return vellorin::Write(argv[3], page) ? 0 : 1;
 }
