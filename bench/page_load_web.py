@@ -23,19 +23,10 @@ import sys
 import tempfile
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 from site_server import Site  # noqa: E402 (found through the path above)
+from startup_web import CHROMIUM, FLAGS, fresh_chromium  # noqa: E402 (beside this script)
 
-CHROMIUM = "/usr/bin/chromium"
-CHROMEDRIVER = "/usr/bin/chromedriver"
-# Chromium's own connections are refused by a machine with no network: its background ones off.
-FLAGS = ["--headless=new", "--disable-gpu", "--disable-background-networking",
-         "--disable-component-update", "--disable-sync", "--no-first-run", "--lang=ru-RU"]
-if hasattr(os, "geteuid") and os.geteuid() == 0:
-    FLAGS.append("--no-sandbox")  # Chromium will not start as root with its sandbox
 CATEGORIES = ["performance", "accessibility", "best-practices", "seo"]
 PRESETS = {"mobile": [], "desktop": ["--preset=desktop"]}
 PATIENCE = 300  # seconds for one load on the slow phone, on a busy machine
@@ -88,16 +79,7 @@ def lighthouse(script, url, preset):
 
 def slow_phone_load(url):
     """One cold load on the slow phone: (first paint, largest paint, load event, ready, bytes)."""
-    profile = tempfile.mkdtemp(prefix="vellorin-bench-")
-    options = webdriver.ChromeOptions()
-    options.binary_location = CHROMIUM
-    for flag in FLAGS + [f"--user-data-dir={profile}"]:
-        options.add_argument(flag)
-    options.add_experimental_option("prefs", {"intl.accept_languages": "ru-RU,ru"})
-    options.page_load_strategy = "none"
-    driver = None
-    try:
-        driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    with fresh_chromium() as driver:
         cdp = driver.execute_cdp_cmd
         cdp("Emulation.setDeviceMetricsOverride", {"width": SLOW_PHONE["width"],
                                                    "height": SLOW_PHONE["height"],
@@ -130,10 +112,6 @@ def slow_phone_load(url):
             if time.monotonic() > deadline:
                 raise TimeoutError(f"{url} was not ready on the slow phone")
             time.sleep(0.1)
-    finally:
-        if driver:
-            driver.quit()
-        shutil.rmtree(profile, ignore_errors=True)
 
 
 def main():

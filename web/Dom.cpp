@@ -21,7 +21,7 @@ EM_JS(void, vellorin_set_property,
           const element = PageElement(id, idSize);
           const name = PageText(property, propertySize);
           const value = PageText(text, textSize);
-          if (element[name] !== value) element[name] = value;
+          if (element[name] != value) element[name] = value;
       });
 
 EM_JS(void, vellorin_set_markup,

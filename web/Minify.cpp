@@ -10,8 +10,7 @@ constexpr std::string_view Licence = "SPDX-License-Identifier";
 
 // Returns text with every stretch from `open` to the next `close` taken out, unless it names
 // the licence.
-std::string WithoutStretches(std::string_view text, std::string_view open,
-                             std::string_view close) {
+std::string WithoutStretches(std::string_view text, std::string_view open, std::string_view close) {
     std::string kept;
     std::size_t from = 0;
     while (from < text.size()) {

@@ -4,8 +4,10 @@
 # (PagePolicy.cmake), then the site's
 # service worker: each file of the site with that hash, and the cache's name from the SHA-256 of
 # that list. Run again over a site it wrote, it gives the same files.
+# With HEADER, it also writes there the Content-Security-Policy header that a host should send
+# with the site: the page's policy and frame-ancestors, which a page's own <meta> cannot give.
 # cmake -DSITE=<site> -DFILES=<file,…> -DPROGRAM=<name> -DTEMPLATE=<sw.js.in> [-DPAGE=<page>]
-#       -P ServiceWorker.cmake
+#       [-DHEADER=<file>] -P ServiceWorker.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/PagePolicy.cmake)
 set(VELLORIN_PROGRAM ${PROGRAM})
@@ -31,6 +33,10 @@ foreach(file IN LISTS FILES)
 endforeach()
 page_policy(page "'self'")
 file(WRITE ${SITE}/index.html "${page}")
+if(DEFINED HEADER)
+  string(REGEX MATCH "http-equiv=\"Content-Security-Policy\" content=\"([^\"]*)\"" _ "${page}")
+  file(WRITE ${HEADER} "Content-Security-Policy: ${CMAKE_MATCH_1}; frame-ancestors 'none'\n")
+endif()
 
 set(entries "")
 foreach(file IN LISTS FILES)
