@@ -1012,7 +1012,9 @@ def walk_drawn_once(page, site_dir):
 def check_focus_ring(page, what, element_id):
     """The ring of the control with the keyboard: 2 pixels at least, 3:1 against the window."""
     ring, around = page.js("""const e = document.getElementById(arguments[0]);
-        const shown = e.id === 'ComboBox1' ? ComboBox1Frame : e;
+        // The decimals box's frame, and a radio button's row where its caption draws it.
+        const shown = e.id === 'ComboBox1' ? ComboBox1Frame
+            : getComputedStyle(e).appearance === 'none' ? e.closest('label') : e;
         const style = getComputedStyle(shown);
         const within = e.closest('dialog') ? ErrorBoxButtons : Form1;
         return [[style.outlineStyle, parseFloat(style.outlineWidth), style.outlineColor],
