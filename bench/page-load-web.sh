@@ -16,6 +16,9 @@ if [ ! -f build-web/site/index.html ]; then
   echo "page-load-web: no site in build-web/site/: run scripts/build-web.sh first" >&2
   exit 1
 fi
+# npm, to fetch Lighthouse (Chromium, its driver and Selenium come with scripts/build-web.sh).
+. scripts/packages.sh
+command -v npm >/dev/null || install_missing npm
 lighthouse_version=12.2.3
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/vellorin3/lighthouse
 lighthouse=$cache/node_modules/lighthouse/cli/index.js
