@@ -52,8 +52,8 @@ WATCH_READY = """
 
 
 def lighthouse(script, url, preset):
-    """One Lighthouse run: {category: score}, first and largest contentful paint (ms), and the
-    audits of the four categories that it did not pass in full."""
+    """One Lighthouse run: {category: score}, first and largest contentful paint (ms), the
+    audits of the four categories that it did not pass in full, and the layout shift."""
     out = tempfile.mkdtemp(prefix="vellorin-lighthouse-")
     try:
         report = os.path.join(out, "report.json")
@@ -74,7 +74,8 @@ def lighthouse(script, url, preset):
                                                                             "manual",
                                                                             "informative")})
     return (scores, audits["first-contentful-paint"]["numericValue"],
-            audits["largest-contentful-paint"]["numericValue"], failed)
+            audits["largest-contentful-paint"]["numericValue"], failed,
+            audits["cumulative-layout-shift"]["numericValue"])
 
 
 def slow_phone_load(url):
@@ -144,13 +145,14 @@ def main():
     median = lambda values: statistics.median(values)
     print(f"Lighthouse {args.runs} runs of each page in each preset, medians (ms)")
     print(f"{'':20} {'perf':>5} {'a11y':>5} {'best':>5} {'seo':>5} {'first paint':>12} "
-          f"{'largest paint':>14}")
+          f"{'largest paint':>14} {'shift':>6}")
     for preset in PRESETS:
         for name in pages:
             results = runs[preset, name]
             scores = [round(100 * min(r[0][c] for r in results)) for c in CATEGORIES]
             print(f"{preset + ' ' + name:20} " + " ".join(f"{s:5d}" for s in scores) +
-                  f" {median(r[1] for r in results):12.0f} {median(r[2] for r in results):14.0f}")
+                  f" {median(r[1] for r in results):12.0f} {median(r[2] for r in results):14.0f}"
+                  f" {max(r[4] for r in results):6.3f}")
         base, ours = runs[preset, "plain page"], runs[preset, "web edition"]
         print(f"{preset + ' ratio':20} {'':23} "
               f"{median(r[1] for r in ours) / median(r[1] for r in base):12.2f} "
@@ -159,7 +161,7 @@ def main():
             failed = sorted({audit for r in runs[preset, name] for audit in r[3]})
             if failed:
                 print(f"  {preset} {name}: not passed in full: {', '.join(failed)}")
-    print("(scores: the lowest of the runs)")
+    print("(scores: the lowest of the runs; shift: the largest)")
     print(f"\nslow phone (360 × 640, touch, CPU 6×, 400 ms, 400 kbit/s), {args.loads} cold loads "
           "each, medians (ms)")
     print(f"{'':20} {'first paint':>12} {'largest paint':>14} {'load event':>11} {'ready':>8} "

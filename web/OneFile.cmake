@@ -38,7 +38,8 @@ foreach(pair "%;%25" "#;%23" "\";%22" "<;%3C" ">;%3E" "\n;%0A")
 endforeach()
 
 replace("<link rel=\"manifest\" href=\"manifest.webmanifest\">\n" "")
-# The site fetches its WebAssembly while the program's script loads; here it is in the script.
+# The site fetches its WebAssembly and its scripts as it is first drawn (ProgramCode); here the
+# WebAssembly is in the program's script.
 string(FIND "${page}" "<script id=\"ProgramCode\">" from)
 if(from EQUAL -1)
   message(FATAL_ERROR "index.html has no script ProgramCode")
@@ -53,8 +54,9 @@ string(SUBSTRING "${page}" ${after} -1 rest)
 set(page "${before}${rest}")
 replace("<link rel=\"apple-touch-icon\" href=\"icon-192.png\">\n" "")
 replace("href=\"icon.svg\"" "href=\"data:image/svg+xml,${icon}\"")
-replace("<script id=\"Program\" src=\"vellorin3.js\" defer></script>"
-        "<script id=\"Program\">\n${program}</script>")
-replace("<script src=\"page.js\" defer></script>" "<script>\n${script}</script>")
+# The site's page starts its scripts as it is first drawn (from its template #Scripts); here
+# they run as the page is read.
+replace("<template id=\"Scripts\"><script id=\"Program\" src=\"vellorin3.js\"></script><script src=\"page.js\"></script></template>"
+        "<script id=\"Program\">\n${program}</script>\n<script>\n${script}</script>")
 page_policy(page "")
 file(WRITE ${OUTPUT} "${page}")
