@@ -118,8 +118,8 @@ class Firefox:
 
     engine = "firefox"
 
-    def __init__(self, language):
-        self.firefox = firefox_bidi.Firefox(language)
+    def __init__(self, language, prefs=None):
+        self.firefox = firefox_bidi.Firefox(language, prefs=prefs)
         self.driver = firefox_bidi.Driver(self.firefox)
 
     def quit(self):
@@ -1009,6 +1009,33 @@ def walk_drawn_once(page, site_dir):
         server.stop()
 
 
+# A user's own font sizes in Firefox's settings, and the layout each gives.
+FIREFOX_TEXT_SIZES = [
+    ("a default font size of 24", {"font.size.variable.x-cyrillic": 24,
+                                   "font.size.variable.x-western": 24}, "desktop", "24px"),
+    ("a minimum font size of 24", {"font.minimum-size.x-cyrillic": 24,
+                                   "font.minimum-size.x-western": 24}, "phone", "16px"),
+]
+
+
+def walk_firefox_text_sizes(site_dir):
+    """At a default and a minimum font size of 24 in Firefox's settings the window is drawn
+    once, in the layout for that size (where the smallest text is drawn larger than its box,
+    the phone's)."""
+    for setting, prefs, expected, root_size in FIREFOX_TEXT_SIZES:
+        browser = Firefox("ru-RU", prefs)
+        server = Site(site_dir, observe=True)
+        try:
+            page = Page(browser)
+            check_drawn_once(page, server, f"with {setting}", expected)
+            check(f"with {setting} the page's font size is the setting's",
+                  page.js("return getComputedStyle(document.documentElement).fontSize"),
+                  root_size)
+        finally:
+            server.stop()
+            browser.quit()
+
+
 def check_focus_ring(page, what, element_id):
     """The ring of the control with the keyboard: 2 pixels at least, 3:1 against the window."""
     ring, around = page.js("""const e = document.getElementById(arguments[0]);
@@ -1454,6 +1481,8 @@ def main():
         browsers.pop().quit()
         if page.devtools:
             walk_text_sizes(site)
+        if engine == "firefox":
+            walk_firefox_text_sizes(site_dir)
         walk_reload(page, site)
         walk_offline(page, site)
         walk_early_keys(page, site_dir)
