@@ -3,40 +3,32 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+#include <vector>
 
 namespace vellorin {
 
-// Where each control of the page's window stands in the desktop's layout, in the window's
-// design pixels: its left and top edges (within the window, or within the direction's group
-// for its rows) and its size; a size of 0 leaves it to the control's text. The page's style
-// sheet places each control by these (--x, --y, --w, --h); the build writes them into the
-// page (PageExport.cpp), one rule for each id, as ControlPlaceRules() gives them.
-struct ControlPlace {
-    std::string_view id;
-    int x, y;
-    int width = 0, height = 0;
-};
-
-inline constexpr ControlPlace ControlPlaces[] = {
-    {"Label1", 10, 10},
-    {"NumEdit1", 24, 8, 121, 21},
-    {"Label2", 10, 35},
-    {"NumEdit2", 24, 32, 121, 21},
-    {"Image1", 152, 8, 137, 44},
-    {"Image2", 152, 8, 137, 44},
-    {"RadioGroup1", 8, 56, 281, 57},
-    {"RadioGroup1Row0", 8, 0},
-    {"RadioGroup1Row1", 8, 18},
-    {"Label3", 72, 140},
-    {"Edit3", 8, 160, 201, 24},
-    {"Button1", 216, 160, 75, 25},
-    {"Label4", 8, 122},
-    {"ComboBox1Frame", 232, 120, 57, 21},
-};
-
-// Returns the style rules that place every control. Example: {"Label1", 10, 10} gives
-// "#Label1{--x:10;--y:10}", {"Edit3", 8, 160, 201, 24} "#Edit3{--x:8;--y:160;--w:201;--h:24}".
+// The style rules that place each control of the page's window where behaviour/Layout.h puts
+// it, in the window's design pixels: its left and top edges and its size (--x, --y, --w, --h;
+// a label has no size, its text's), one rule for the element of each control's name. The
+// page's own elements follow it: the decimals box stands in its frame (the frame is placed,
+// ComboBox1Frame), and the direction group's items are rows of the page's own, RadioItemPitch
+// apart from the group's top, RadioItemLeft in (RadioGroup1Row0, RadioGroup1Row1, …). The
+// build writes them into the page's style (PageExport.cpp). Examples: Label1 at (10, 10) gives
+// "#Label1{--x:10;--y:10}", Edit3 "#Edit3{--x:8;--y:160;--w:201;--h:24}", the second direction
+// item "#RadioGroup1Row1{--x:8;--y:18}".
 std::string ControlPlaceRules();
+
+// Returns the ids of the page's controls (each control's element: the decimals box's frame) in
+// the page's order: the window's tab cycle from field A, where the keyboard starts, each control
+// after the labels that name it, and the formula pictures after the number fields, whose
+// numbers they describe. A screen reader reads the window in this order, and Tab follows it:
+// Label1, NumEdit1, Label2, NumEdit2, Image1, Image2, RadioGroup1, Label3, Edit3, Button1,
+// Label4, ComboBox1Frame.
+std::vector<std::string> PageOrder();
+
+// Where the page's direction items stand within their group: their left edge, the pitch of
+// their rows.
+inline constexpr int RadioItemLeft = 8;
+inline constexpr int RadioItemPitch = 18;
 
 } // namespace vellorin

@@ -16,6 +16,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -48,6 +49,57 @@ bool Put(std::string& page, const ContentItem& item) {
         return false;
     }
     page.insert(tagEnd + 1, item.kind == ContentKind::Text ? HtmlEscaped(item.value) : item.value);
+    return true;
+}
+
+// Puts the window's controls in the page in their order (PageOrder): each is an element of
+// Form1's, written from a line of its own indented by two spaces (its lines after it by more)
+// to the next such line that is no end tag. Fails where Form1's elements are not each of the
+// order's once.
+bool PutInPageOrder(std::string& page) {
+    const std::string open = "<div id=\"Form1\">\n";
+    const std::size_t begin = page.find(open);
+    const std::size_t end = begin == std::string::npos ? begin : page.find("\n</div>\n", begin);
+    if (end == std::string::npos) {
+        std::cerr << "page_export: the page has no Form1\n";
+        return false;
+    }
+    const std::size_t inside = begin + open.size();
+    const std::string body = page.substr(inside, end + 1 - inside);
+    std::map<std::string, std::string> elements;
+    for (std::size_t at = 0; at < body.size();) {
+        std::size_t next = body.find("\n  <", at);
+        while (next != std::string::npos && body.compare(next + 4, 1, "/") == 0)
+            next = body.find("\n  <", next + 1); // an element's end tag
+        next = next == std::string::npos ? body.size() : next + 1;
+        const std::string element = body.substr(at, next - at);
+        const std::size_t id = element.find(" id=\"");
+        const std::string name = id == std::string::npos
+                                     ? ""
+                                     : element.substr(id + 5, element.find('"', id + 5) - id - 5);
+        if (element.rfind("  <", 0) != 0 || name.empty() ||
+            !elements.emplace(name, element).second) {
+            std::cerr << "page_export: Form1 has an element without an id of its own\n";
+            return false;
+        }
+        at = next;
+    }
+    std::string ordered;
+    for (const std::string& id : PageOrder()) {
+        const auto found = elements.find(id);
+        if (found == elements.end()) {
+            std::cerr << "page_export: Form1 has no element " << id << "\n";
+            return false;
+        }
+        ordered += found->second;
+        elements.erase(found);
+    }
+    if (!elements.empty()) {
+        std::cerr << "page_export: Form1 has " << elements.begin()->first
+                  << ", which is no control of the window\n";
+        return false;
+    }
+    page.replace(inside, body.size(), ordered);
     return true;
 }
 
@@ -105,7 +157,9 @@ int main(int argc, char** argv) {
     }
     std::string page, style;
     if (!vellorin::Read(argv[1], page) || !vellorin::Read(argv[2], style)) return 1;
-    page = vellorin::WithoutCommentLines(vellorin::WithoutPageComments(page));
+    page = vellorin::WithoutPageComments(page);
+    if (!vellorin::PutInPageOrder(page)) return 1;
+    page = vellorin::WithoutCommentLines(page);
     for (const vellorin::ContentItem& item : vellorin::WindowContent())
         if (!vellorin::Put(page, item)) return 1;
     if (!vellorin::PutStyle(page, style)) return 1;

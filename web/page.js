@@ -260,9 +260,9 @@
       metaKey: false, defaultPrevented: false, ...fields,
       preventDefault() { this.defaultPrevented = true; } });
     if (entry.key === 'Tab') {
-      const cycle = ['NumEdit1', 'NumEdit2',
-        document.querySelector('#RadioGroup1 input:checked').id, 'Edit3', 'Button1',
-        'ComboBox1'].map(element);
+      // The page has the window's controls in the order of its tab cycle (index.html).
+      const cycle = [...element('Form1').querySelectorAll(
+        'input:not([type="radio"]), input[type="radio"]:checked, button')];
       const next = cycle[cycle.indexOf(target) + (entry.shiftKey ? -1 : 1)];
       if (next) next.focus();
       return;
