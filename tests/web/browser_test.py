@@ -17,6 +17,7 @@ Usage: browser_test.py [--engine chromium|firefox|webkit] SITE_DIR
 """
 
 import hashlib
+import math
 import os
 import re
 import shutil
@@ -405,7 +406,8 @@ def walk_russian(page):
     check("the page's title", page.driver.title, "Vellorin 3")
     check("the page's language", page.js("return document.documentElement.lang"), "ru")
     check("the keyboard starts in field A", page.focused(), "NumEdit1")
-    check("the decimals box starts at 4", page.value("ComboBox1"), "4")
+    items, start = program_list("DecimalsItems"), program_number("DecimalsStartItem")
+    check("the decimals box starts at its start item", page.value("ComboBox1"), items[start])
     if page.devtools:
         check_controls(page, "exponential to algebraic")
 
@@ -472,24 +474,32 @@ def walk_russian(page):
     page.chord(Keys.ALT, Keys.ARROW_DOWN)
     check("Alt+Down opens the list", page.js(
         "return [ComboBox1.getAttribute('aria-expanded'), ComboBox1List.hidden]"), ["true", False])
+    check("the list offers the decimals items", page.js(
+        "return [...ComboBox1List.children].map((item) => item.textContent)"), items)
+    # The open list highlights the typed count where it offers it (else the item last chosen);
+    # each arrow moves the highlight one item, stopping at the last.
+    at = items.index("2") if "2" in items else start
     page.type(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_DOWN)
     check("arrows in the open list only move the highlight",
-          [page.value("ComboBox1"), page.value("Edit3")], ["2", "1,73 +j 1,00"])
+          [page.value("ComboBox1"), page.value("Edit3")], ["2", root_of_three(2)])
     page.type(Keys.ARROW_DOWN, Keys.ENTER)
-    check("a picked decimals count converts", page.value("Edit3"), "1,732051 +j 1,000000")
+    at = min(at + 4, len(items) - 1)
+    check("a picked decimals count converts", page.value("Edit3"), root_of_three(int(items[at])))
     check("the pick is in the box, the list closed", [page.value("ComboBox1"), page.js(
-        "return ComboBox1List.hidden")], ["6", True])
+        "return ComboBox1List.hidden")], [items[at], True])
     check("after a pick the keyboard is in field A", page.focused(), "NumEdit1")
     page.click("ComboBox1")
     page.type(Keys.ARROW_UP)
+    at = max(at - 1, 0)
     check("an arrow in the closed box steps the count and converts",
-          [page.value("ComboBox1"), page.value("Edit3")], ["5", "1,73205 +j 1,00000"])
+          [page.value("ComboBox1"), page.value("Edit3")], [items[at], root_of_three(int(items[at]))])
     check("after an arrow in the closed box the keyboard stays there", page.focused(),
           "ComboBox1")
     page.type(Keys.ARROW_UP)
+    at = max(at - 1, 0)
     check("a second arrow steps on in the box",
           [page.value("ComboBox1"), page.value("Edit3"), page.value("NumEdit1")],
-          ["4", "1,7321 +j 1,0000", "2"])
+          [items[at], root_of_three(int(items[at])), "2"])
 
     walk_error_boxes(page)
     walk_filter(page)
@@ -1247,13 +1257,40 @@ def walk_english(page):
     check("under en-US the result line has the point", page.value("Edit3"), "2.1651 +j 1.2500")
 
 
+def texts_header():
+    """behaviour/Texts.h, read here independently of the build that copies its texts into the
+    page."""
+    header = os.path.join(os.path.dirname(__file__), "..", "..", "behaviour", "Texts.h")
+    with open(header, encoding="utf-8") as f:
+        return f.read()
+
+
 def program_text(name):
     """texts::NAME of behaviour/Texts.h, its literals joined: what the page must say, read here
     independently of the build that copies it into the page."""
-    header = os.path.join(os.path.dirname(__file__), "..", "..", "behaviour", "Texts.h")
-    with open(header, encoding="utf-8") as f:
-        found = re.search(r" " + name + r" =([^;]*);", f.read())
+    found = re.search(r" " + name + r" =([^;]*);", texts_header())
     return "".join(re.findall(r'"([^"]*)"', found.group(1)))
+
+
+def program_list(name):
+    """The literals of texts::NAME of behaviour/Texts.h, a list: what the page must offer."""
+    found = re.search(r" " + name + r"\[\] =([^;]*);", texts_header())
+    return re.findall(r'"([^"]*)"', found.group(1))
+
+
+def program_number(name):
+    """texts::NAME of behaviour/Texts.h, an integer."""
+    return int(re.search(r" " + name + r" = (-?[0-9]+);", texts_header()).group(1))
+
+
+def root_of_three(decimals):
+    """The result line for 2 at 30 degrees (√3 +j 1) to so many decimals, rounded half up: √3
+    to far more digits than any count offers, from integer arithmetic."""
+    scale = 10 ** 40
+    root = math.isqrt(3 * scale * scale)  # √3 × 10^40, cut
+    step = 10 ** (40 - decimals)
+    digits = str((root + step // 2) // step).rjust(decimals + 1, "0")
+    return digits[:-decimals] + "," + digits[-decimals:] + " +j 1," + "0" * decimals
 
 
 def notice(page):
