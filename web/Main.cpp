@@ -90,14 +90,14 @@ EMSCRIPTEN_KEEPALIVE bool VellorinNumEditAccepts(int field, const char* typed, s
     return form1->NumEdit(field).Accepts(In(typed, size));
 }
 
-// Returns whether an edit of a field keeps it within its longest text (lengths in UTF-16 units).
-EMSCRIPTEN_KEEPALIVE bool VellorinEditFits(double length, double replaced, double inserted) {
-    return EditFits(static_cast<std::size_t>(length), static_cast<std::size_t>(replaced),
-                    static_cast<std::size_t>(inserted));
-}
-
-EMSCRIPTEN_KEEPALIVE const TextOut* VellorinPastedText(const char* pasted, std::size_t size) {
-    return HandBack(std::string(PastedText(In(pasted, size))));
+// Returns what an edit that brings `arriving` into a field other than by a typed key puts in
+// place of `replaced` of the `length` UTF-16 units the field holds, as IncomingText says; null
+// where the edit is refused whole.
+EMSCRIPTEN_KEEPALIVE const TextOut* VellorinIncomingText(double length, double replaced,
+                                                         const char* arriving, std::size_t size) {
+    const std::optional<std::string_view> put = IncomingText(
+        static_cast<std::size_t>(length), static_cast<std::size_t>(replaced), In(arriving, size));
+    return put ? HandBack(std::string(*put)) : nullptr;
 }
 
 } // extern "C"

@@ -76,6 +76,10 @@ Object.assign(Module, {
   numEditKeyDown: (field, key) => _VellorinNumEditKeyDown(field, key),
   numEditAccepts: (field, typed) =>
     !!withProgramText(typed, (data, size) => _VellorinNumEditAccepts(field, data, size)),
-  editFits: (length, replaced, inserted) => !!_VellorinEditFits(length, replaced, inserted),
-  pastedText: (pasted) => handedBack(withProgramText(pasted, _VellorinPastedText)),
+  // The text that goes in, or null where the edit is refused whole.
+  incomingText: (length, replaced, arriving) => {
+    const out = withProgramText(arriving,
+      (data, size) => _VellorinIncomingText(length, replaced, data, size));
+    return out ? handedBack(out) : null;
+  },
 });

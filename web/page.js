@@ -72,12 +72,13 @@
     return decimal ? decimal.value : '';
   }
 
-  // Puts text in place of a field's selection, the caret after it, as typing would; refuses it
-  // whole where it would make the text longer than the field holds. (Lengths in UTF-16 units.)
+  // Puts what the program keeps of text arriving in a field in place of the field's selection,
+  // the caret after it, as typing would: its first line, or nothing at all where the field would
+  // hold more than its longest text (program.incomingText; lengths in UTF-16 units).
   function insert(field, text) {
     const selected = field.selectionEnd - field.selectionStart;
-    if (!program.editFits(field.value.length, selected, text.length)) return;
-    field.setRangeText(text, field.selectionStart, field.selectionEnd, 'end');
+    const put = program.incomingText(field.value.length, selected, text);
+    if (put !== null) field.setRangeText(put, field.selectionStart, field.selectionEnd, 'end');
   }
 
   // The control character that a key types with Ctrl held, as the desktop's keyboard delivers
@@ -116,32 +117,30 @@
         if (program.numEditAccepts(number, separator)) insert(field, separator);
       }
     };
-    // Typed text, one character at a time through the filter. What is pasted is not filtered:
-    // it goes in as the paste rule leaves it, in place of what the browser would insert (the
-    // paste event itself goes on as it is: a page that cancels it stops pasting for good in
-    // some tools).
+    // A typed character goes through the filter. Text that arrives otherwise goes in as the
+    // program keeps it (insert), in place of what the browser would insert: a paste, a drop, a
+    // phone keyboard's replacement of a word, text of several characters at once (an input
+    // method's or dictation's), whatever else inserts text (the paste event itself goes on as
+    // it is: a page that cancels it stops pasting for good in some tools). An input method's
+    // text while it is composed cannot be refused, and is the browser's (limited by maxlength).
     handlers.beforeinput = (event) => {
-      if (event.inputType === 'insertFromPaste') {
-        event.preventDefault();
-        insert(field, program.pastedText(window.VellorinPastedText(event)));
+      if (!event.inputType.startsWith('insert') || event.inputType === 'insertCompositionText')
         return;
-      }
-      if (event.inputType !== 'insertText' && event.inputType !== 'insertReplacementText') return;
-      const characters = [...(event.data ?? '')];
-      if (characters.length === 1) {
+      const arriving = window.VellorinInputText(event);
+      const characters = [...arriving];
+      if (event.inputType === 'insertText' && characters.length === 1) {
         if (!program.numEditAccepts(number, characters[0])) event.preventDefault();
         return;
       }
       event.preventDefault();
-      for (const character of characters)
-        if (program.numEditAccepts(number, character)) insert(field, character);
+      insert(field, arriving);
     };
     for (const [type, handler] of Object.entries(handlers)) field.addEventListener(type, handler);
     // What is dropped is not filtered either.
     field.addEventListener('drop', (event) => {
       event.preventDefault();
       field.focus();
-      insert(field, program.pastedText(event.dataTransfer.getData('text/plain')));
+      insert(field, event.dataTransfer.getData('text/plain'));
     });
   }
 
@@ -273,19 +272,15 @@
       else if (entry.key === 'Escape' && errorBox.open) closeErrorBox();
       return;
     }
-    if (entry.type === 'paste') {
-      numEditHandlers[number].beforeinput(event({ inputType: 'insertFromPaste',
-                                                  data: entry.data }));
-      return;
-    }
     if (entry.type === 'keydown') {
       const down = event(entry);
       numEditHandlers[number].keydown(down);
       if (down.defaultPrevented) return;
     }
-    if (entry.type === 'text' || entry.key.length === 1) {
-      const text = entry.type === 'text' ? entry.data : entry.key;
-      const input = event({ inputType: 'insertText', data: text });
+    if (entry.type === 'input' || entry.key.length === 1) {
+      const [inputType, text] = entry.type === 'input' ? [entry.inputType, entry.data]
+        : ['insertText', entry.key];
+      const input = event({ inputType, data: text });
       numEditHandlers[number].beforeinput(input);
       if (!input.defaultPrevented) insert(target, text);
       return;

@@ -666,9 +666,60 @@ def walk_paste(page):
                NumEdit1.dispatchEvent(new DragEvent('drop', {dataTransfer: data, bubbles: true,
                                                              cancelable: true}));""")
     check("a drop keeps the first line", page.value("NumEdit1"), "4,5")
+    page.set_field("NumEdit1", "12")
+    page.js("""const data = new DataTransfer();
+               data.setData('text/plain', '7'.repeat(250001));
+               NumEdit1.dispatchEvent(new DragEvent('drop', {dataTransfer: data, bubbles: true,
+                                                             cancelable: true}));""")
+    check("a drop of 250 001 digits is refused whole", page.value("NumEdit1"), "12")
+    walk_ways_in(page)
     page.set_field("NumEdit1", "")
     page.clipboard_chord(Keys.CONTROL, "v")
     check("Ctrl+V types a control character, refused: nothing pasted", page.value("NumEdit1"), "")
+
+
+# What else inserts text into a field, as the field's input events say, each obeying the paste
+# rule and the length rule: what, the event's inputType. Chromium sends text of several characters
+# at once as an input method commits it (DevTools' Input.insertText, trusted); no driver of the
+# three engines makes a phone keyboard's replacement or a drop's input (WebDriver's actions drag
+# no text), and there the test gives the field the event a browser gives it, with the text.
+WAYS_IN = [
+    ("text of several characters at once (an input method's, dictation's)", "insertText"),
+    ("a phone keyboard's replacement of a word", "insertReplacementText"),
+    ("a drop's input", "insertFromDrop"),
+    ("a paste's input", "insertFromPaste"),
+]
+
+
+def insert_text(page, input_type, text):
+    """Gives field A's text text as input of input_type does: trusted where the engine's driver
+    can (Chromium's input method commit), else as the event the browser gives the field."""
+    if page.devtools and input_type == "insertText":
+        page.driver.execute_cdp_cmd("Input.insertText", {"text": text})
+        return
+    # In a text field (not an editable element) the event carries the text as its data.
+    page.js("""const [inputType, data] = arguments;
+               NumEdit1.dispatchEvent(new InputEvent('beforeinput', {inputType, data,
+                                                                     bubbles: true,
+                                                                     cancelable: true}));""",
+            input_type, text)
+
+
+def walk_ways_in(page):
+    for what, input_type in WAYS_IN:
+        page.set_field("NumEdit1", "")
+        insert_text(page, input_type, "12\n34")
+        check(f"{what}: keeps the first line",
+              page.value("NumEdit1"), "12")
+        insert_text(page, input_type, "a5")
+        check(f"{what}: what follows is not filtered", page.value("NumEdit1"), "12a5")
+        page.set_field("NumEdit1", "12")
+        insert_text(page, input_type, "7" * 250001)
+        check(f"{what}: 250 001 digits are refused whole", page.value("NumEdit1"), "12")
+        page.js("NumEdit1.select()")
+        insert_text(page, input_type, "7" * 250000)
+        check(f"{what}: 250 000 digits over the selection are taken whole",
+              page.js("return NumEdit1.value.length"), 250000)
 
 
 def walk_language_change(page):
