@@ -53,6 +53,24 @@ EM_JS(void, vellorin_set_attribute,
               element.removeAttribute(attribute);
       });
 
+// Returns the id's UTF-8 bytes in memory from malloc, their count in *size.
+EM_JS(char*, vellorin_focused_id, (std::size_t * size),
+      { return NewProgramText(document.activeElement ? document.activeElement.id : "", size); });
+
+// Writes the field's length, selection start and end at out.
+EM_JS(void, vellorin_selection, (const char* id, std::size_t idSize, std::size_t* out), {
+    const field = PageElement(id, idSize);
+    HEAPU32.set([ field.value.length, field.selectionStart, field.selectionEnd ], out >> 2);
+});
+
+EM_JS(void, vellorin_set_range_text,
+      (const char* id, std::size_t idSize, const char* text, std::size_t textSize,
+       std::size_t start, std::size_t end),
+      { PageElement(id, idSize).setRangeText(PageText(text, textSize), start, end, 'end'); });
+
+EM_JS(void, vellorin_set_caret, (const char* id, std::size_t idSize, std::size_t at),
+      { PageElement(id, idSize).setSelectionRange(at, at); });
+
 EM_JS(void, vellorin_focus, (const char* id, std::size_t idSize),
       { PageElement(id, idSize).focus(); });
 
@@ -114,6 +132,26 @@ void SetValue(std::string_view id, std::string_view text) {
 void SetAttribute(std::string_view id, std::string_view name, std::string_view value) {
     vellorin_set_attribute(id.data(), id.size(), name.data(), name.size(), value.data(),
                            value.size());
+}
+
+std::string FocusedId() {
+    std::size_t size = 0;
+    const std::unique_ptr<char, decltype(&std::free)> bytes(vellorin_focused_id(&size), &std::free);
+    return std::string(bytes.get(), size);
+}
+
+FieldSelection Selection(std::string_view id) {
+    std::size_t out[3] = {};
+    vellorin_selection(id.data(), id.size(), out);
+    return {out[0], out[1], out[2]};
+}
+
+void SetRangeText(std::string_view id, std::string_view text, std::size_t start, std::size_t end) {
+    vellorin_set_range_text(id.data(), id.size(), text.data(), text.size(), start, end);
+}
+
+void SetCaret(std::string_view id, std::size_t at) {
+    vellorin_set_caret(id.data(), id.size(), at);
 }
 
 void Focus(std::string_view id) {

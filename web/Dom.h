@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,22 @@ void SetValue(std::string_view id, std::string_view text);
 
 // Sets (or, with an empty value, removes) an attribute of an element.
 void SetAttribute(std::string_view id, std::string_view name, std::string_view value);
+
+// Returns the id of the element that has the keyboard ("" for none, or one without an id).
+std::string FocusedId();
+
+// A text field's length and selection, in UTF-16 code units (the browser's count).
+struct FieldSelection {
+    std::size_t length, start, end;
+};
+FieldSelection Selection(std::string_view id);
+
+// Puts text in place of a text field's characters from start to end (UTF-16 code units), the
+// caret after it.
+void SetRangeText(std::string_view id, std::string_view text, std::size_t start, std::size_t end);
+
+// Puts a text field's caret at `at` (a UTF-16 code unit), selecting nothing.
+void SetCaret(std::string_view id, std::size_t at);
 
 // Gives an element the keyboard.
 void Focus(std::string_view id);

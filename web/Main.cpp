@@ -3,11 +3,11 @@
 // The web edition's entry: what the page's script may call. It binds events to these and draws;
 // every decision is made here, by the behaviour. Each is exported under its own name, and
 // ProgramInterface.js gives the page's script the same calls over JavaScript's values: a text
-// passed in arrives as its UTF-8 bytes and their count, and one handed back is a TextOut.
+// passed in arrives as its UTF-8 bytes and their count.
 
-#include "behaviour/NumberField.h"
 #include "behaviour/Separator.h"
 #include "engine/Conversion.h"
+#include "web/PageKey.h"
 #include "web/Unit1.h"
 
 #include <emscripten/em_macros.h>
@@ -16,7 +16,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 using namespace vellorin;
 
@@ -25,22 +24,16 @@ namespace {
 ConversionState state; // one record for the whole run
 std::optional<TForm1> form1;
 
-// A text handed back to the page: its UTF-8 bytes, valid until the next call that hands one.
-struct TextOut {
-    const char* data;
-    std::size_t size;
-};
-
-const TextOut* HandBack(std::string text) {
-    static std::string kept;
-    static TextOut out;
-    kept = std::move(text);
-    out = {kept.data(), kept.size()};
-    return &out;
-}
-
 std::string_view In(const char* data, std::size_t size) {
     return {data, size};
+}
+
+// A key from the page: the modifiers held as bits, Shift 1, Ctrl 2, Alt 4, the logo key 8, and
+// 16 while an input method composes.
+PageKey Key(std::string_view key, std::string_view code, int keyCode, int modifiers) {
+    return {std::string(key),     std::string(code),    keyCode,
+            (modifiers & 1) != 0, (modifiers & 2) != 0, (modifiers & 4) != 0,
+            (modifiers & 8) != 0, (modifiers & 16) != 0};
 }
 
 } // namespace
@@ -54,10 +47,6 @@ EMSCRIPTEN_KEEPALIVE void VellorinStart(const char* programPath, std::size_t siz
 
 EMSCRIPTEN_KEEPALIVE void VellorinSetDecimalSeparator(const char* separator, std::size_t size) {
     SetSeparator(In(separator, size));
-}
-
-EMSCRIPTEN_KEEPALIVE const TextOut* VellorinDecimalSeparator() {
-    return HandBack(CurrentSeparator());
 }
 
 EMSCRIPTEN_KEEPALIVE void VellorinFormActivate() {
@@ -77,27 +66,32 @@ EMSCRIPTEN_KEEPALIVE void VellorinComboBox1Change(bool chosen) {
     form1->Behaviour().ComboBox1Change(chosen ? DecimalsChange::Chosen : DecimalsChange::Edited);
 }
 
-// A key went down in field A (1) or B (2), before its character is filtered.
-EMSCRIPTEN_KEEPALIVE void VellorinNumEditKeyDown(int field, int key) {
-    if (field == 2)
-        form1->Behaviour().NumEdit2KeyDown(key);
-    else
-        form1->Behaviour().NumEdit1KeyDown(key);
+// A key went down in field A (1) or B (2) (TForm1::NumEditKey); returns whether the browser's
+// own action is to be cancelled.
+EMSCRIPTEN_KEEPALIVE bool VellorinNumEditKey(int field, const char* key, std::size_t keySize,
+                                             const char* code, std::size_t codeSize, int keyCode,
+                                             int modifiers) {
+    return form1->NumEditKey(field, Key(In(key, keySize), In(code, codeSize), keyCode, modifiers));
 }
 
-// Returns whether field A (1) or B (2) lets the keyboard type `typed`.
-EMSCRIPTEN_KEEPALIVE bool VellorinNumEditAccepts(int field, const char* typed, std::size_t size) {
-    return form1->NumEdit(field).Accepts(In(typed, size));
+// Text is about to go into field A (1) or B (2) (TForm1::NumEditInput); returns whether the
+// browser's own insertion is to be cancelled.
+EMSCRIPTEN_KEEPALIVE bool VellorinNumEditInput(int field, const char* inputType,
+                                               std::size_t inputTypeSize, const char* text,
+                                               std::size_t textSize) {
+    return form1->NumEditInput(field, In(inputType, inputTypeSize), In(text, textSize));
 }
 
-// Returns what an edit that brings `arriving` into a field other than by a typed key puts in
-// place of `replaced` of the `length` UTF-16 units the field holds, as IncomingText says; null
-// where the edit is refused whole.
-EMSCRIPTEN_KEEPALIVE const TextOut* VellorinIncomingText(double length, double replaced,
-                                                         const char* arriving, std::size_t size) {
-    const std::optional<std::string_view> put = IncomingText(
-        static_cast<std::size_t>(length), static_cast<std::size_t>(replaced), In(arriving, size));
-    return put ? HandBack(std::string(*put)) : nullptr;
+// A key kept while the program was not ready (TForm1::EarlyKey).
+EMSCRIPTEN_KEEPALIVE void VellorinEarlyKey(const char* key, std::size_t keySize, const char* code,
+                                           std::size_t codeSize, int keyCode, int modifiers) {
+    form1->EarlyKey(Key(In(key, keySize), In(code, codeSize), keyCode, modifiers));
+}
+
+// An input event's text kept while the program was not ready (TForm1::EarlyInput).
+EMSCRIPTEN_KEEPALIVE void VellorinEarlyInput(const char* inputType, std::size_t inputTypeSize,
+                                             const char* text, std::size_t textSize) {
+    form1->EarlyInput(In(inputType, inputTypeSize), In(text, textSize));
 }
 
 } // extern "C"

@@ -12,6 +12,7 @@
 #include "web/ControlPlaces.h"
 #include "web/Markup.h"
 #include "web/Minify.h"
+#include "web/PageKey.h"
 #include "web/WindowContent.h"
 
 #include <fstream>
@@ -162,6 +163,12 @@ int main(int argc, char** argv) {
     page = vellorin::WithoutCommentLines(page);
     for (const vellorin::ContentItem& item : vellorin::WindowContent())
         if (!vellorin::Put(page, item)) return 1;
+    std::string keptKeys;
+    for (const std::string_view key : vellorin::KeptKeys)
+        keptKeys += (keptKeys.empty() ? "" : " ") + std::string(key);
+    if (!vellorin::Put(page,
+                       {"EarlyKeys", vellorin::ContentKind::Attribute, "data-keys", keptKeys}))
+        return 1;
     if (!vellorin::PutStyle(page, style)) return 1;
     return vellorin::Write(argv[3], page) ? 0 : 1;
 }

@@ -60,26 +60,29 @@ function withProgramText(text, call) {
   }
 }
 
-// Returns the text that the program handed back (a TextOut: where its bytes are, how many).
-function handedBack(out) {
-  return PageText(HEAPU32[out >> 2], HEAPU32[(out >> 2) + 1]);
+// Returns call(key, keySize, code, codeSize, keyCode, modifiers) for a key event, its texts in
+// the program's memory for the call (the modifiers as bits: Shift 1, Ctrl 2, Alt 4, the logo
+// key 8, composing 16).
+function withKey(event, call) {
+  const modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
+    (event.metaKey ? 8 : 0) | (event.isComposing ? 16 : 0);
+  return withProgramText(event.key, (key, keySize) => withProgramText(event.code ?? '',
+    (code, codeSize) => call(key, keySize, code, codeSize, event.keyCode, modifiers)));
 }
 
 Object.assign(Module, {
   start: (programPath) => withProgramText(programPath, _VellorinStart),
   setDecimalSeparator: (separator) => withProgramText(separator, _VellorinSetDecimalSeparator),
-  decimalSeparator: () => handedBack(_VellorinDecimalSeparator()),
   formActivate: () => _VellorinFormActivate(),
   radioGroup1Click: () => _VellorinRadioGroup1Click(),
   button1Click: () => _VellorinButton1Click(),
   comboBox1Change: (chosen) => _VellorinComboBox1Change(chosen),
-  numEditKeyDown: (field, key) => _VellorinNumEditKeyDown(field, key),
-  numEditAccepts: (field, typed) =>
-    !!withProgramText(typed, (data, size) => _VellorinNumEditAccepts(field, data, size)),
-  // The text that goes in, or null where the edit is refused whole.
-  incomingText: (length, replaced, arriving) => {
-    const out = withProgramText(arriving,
-      (data, size) => _VellorinIncomingText(length, replaced, data, size));
-    return out ? handedBack(out) : null;
-  },
+  // A key event (or a kept key: its key, code, keyCode and shiftKey) as the program takes it.
+  numEditKey: (field, event) => withKey(event, (...key) => !!_VellorinNumEditKey(field, ...key)),
+  numEditInput: (field, inputType, text) => withProgramText(inputType, (type, typeSize) =>
+    !!withProgramText(text, (data, size) => _VellorinNumEditInput(field, type, typeSize, data,
+                                                                  size))),
+  earlyKey: (entry) => withKey(entry, _VellorinEarlyKey),
+  earlyInput: (inputType, text) => withProgramText(inputType, (type, typeSize) =>
+    withProgramText(text, (data, size) => _VellorinEarlyInput(type, typeSize, data, size))),
 });

@@ -3,9 +3,14 @@
 #include "web/Unit1.h"
 
 #include "behaviour/ErrorText.h"
+#include "behaviour/Layout.h"
+#include "behaviour/Separator.h"
+#include "behaviour/Utf8.h"
 #include "web/Dom.h"
 #include "web/WindowContent.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 namespace vellorin {
@@ -102,6 +107,78 @@ void TForm1::ShowErrorBox(std::string_view text) {
     // The page's dialog is modal but does not hold up this handler: it has ended here, where the
     // failure stopped it, and nothing follows the box.
     CallPage("showErrorBox", title_, text);
+}
+
+bool TForm1::NumEditKey(int number, const PageKey& key) {
+    if (key.composing || key.key == "Tab") return false;
+    if (number == 2)
+        behaviour_.NumEdit2KeyDown(key.keyCode);
+    else
+        behaviour_.NumEdit1KeyDown(key.keyCode);
+    if (key.key == "Enter" || key.key == "Escape") return true;
+    if (const std::optional<std::string> typed = ControlCharacter(key))
+        return !NumEdit(number).Accepts(*typed);
+    if (key.code == "NumpadDecimal" && TypesCharacter(key)) {
+        const std::string separator = CurrentSeparator();
+        if (NumEdit(number).Accepts(separator)) NumEdit(number).Put(separator);
+        return true;
+    }
+    return false;
+}
+
+bool TForm1::NumEditInput(int number, std::string_view inputType, std::string_view text) {
+    if (!inputType.starts_with("insert") || inputType == "insertCompositionText") return false;
+    if (inputType == "insertText" && !text.empty() && Utf8Prefix(text, 1) == text.size())
+        return !NumEdit(number).Accepts(text);
+    NumEdit(number).Put(text);
+    return true;
+}
+
+namespace {
+
+// Returns the number of the field that has the keyboard (1 for field A, 2 for field B), or 0.
+int FocusedField(std::string_view focused) {
+    return focused == "NumEdit1" ? 1 : focused == "NumEdit2" ? 2 : 0;
+}
+
+} // namespace
+
+void TForm1::EarlyKey(const PageKey& key) {
+    const std::string focused = FocusedId();
+    const int number = FocusedField(focused);
+    if (key.key == "Tab") {
+        // The page's element of each control of the cycle: the direction's checked item.
+        const auto element = [this](layout::Id id) {
+            return id == layout::Id::RadioGroup1 ? std::string(DirectionItemIds[ItemIndex()])
+                                                 : std::string(layout::Of(id).name);
+        };
+        const auto cycle = layout::TabCycle();
+        for (std::size_t at = 0; at < cycle.size(); ++at) {
+            if (element(cycle[at]) != focused) continue;
+            if (!key.shift && at + 1 < cycle.size()) vellorin::Focus(element(cycle[at + 1]));
+            if (key.shift && at > 0) vellorin::Focus(element(cycle[at - 1]));
+            break;
+        }
+        return;
+    }
+    if (!number) {
+        const bool press = key.key == "Enter" || key.key == " ";
+        if (press && focused == layout::Of(layout::Id::Button1).name)
+            behaviour_.Button1Click();
+        else if ((press && focused == "ErrorBoxOk") || key.key == "Escape")
+            CallPage("closeErrorBox", "", "");
+        return;
+    }
+    if (NumEditKey(number, key)) return;
+    if (TypesCharacter(key))
+        EarlyInput("insertText", key.key);
+    else
+        NumEdit(number).Edit(key.key);
+}
+
+void TForm1::EarlyInput(std::string_view inputType, std::string_view text) {
+    const int number = FocusedField(FocusedId());
+    if (number && !NumEditInput(number, inputType, text)) NumEdit(number).Put(text);
 }
 
 } // namespace vellorin

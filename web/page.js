@@ -72,75 +72,21 @@
     return decimal ? decimal.value : '';
   }
 
-  // Puts what the program keeps of text arriving in a field in place of the field's selection,
-  // the caret after it, as typing would: its first line, or nothing at all where the field would
-  // hold more than its longest text (program.incomingText; lengths in UTF-16 units).
-  function insert(field, text) {
-    const selected = field.selectionEnd - field.selectionStart;
-    const put = program.incomingText(field.value.length, selected, text);
-    if (put !== null) field.setRangeText(put, field.selectionStart, field.selectionEnd, 'end');
-  }
-
-  // The control character that a key types with Ctrl held, as the desktop's keyboard delivers
-  // it (Ctrl+A … Ctrl+Z give 1 … 26 in any layout, Ctrl+Backspace DEL); null for other keys.
-  function controlCharacter(event) {
-    if (!event.ctrlKey || event.altKey || event.metaKey) return null;
-    if (event.key === 'Backspace') return '\x7f';
-    if (event.keyCode >= 65 && event.keyCode <= 90) return String.fromCharCode(event.keyCode - 64);
-    return null;
-  }
-
-  // Each number field's handlers, by its number (1 for field A, 2 for field B).
-  const numEditHandlers = {};
-
+  // Each number field's events, to the program (field A is 1, field B 2), which says whether
+  // the browser's own action goes on. The paste event itself goes on as it is (a page that
+  // cancels it stops pasting for good in some tools): its input event carries the text.
   function bindNumEdit(field, number) {
-    const handlers = {};
-    numEditHandlers[number] = handlers;
-    handlers.keydown = (event) => {
-      if (event.isComposing || event.key === 'Tab') return; // the page moves the focus on Tab
-      // The key-down step first. keyCode numbers the keys as the handlers do (Windows'
-      // virtual-key codes: Enter 13, Esc 27).
-      if (event.key === 'Enter' || event.key === 'Escape') event.preventDefault();
-      program.numEditKeyDown(number, event.keyCode);
-      if (event.key === 'Enter' || event.key === 'Escape') return;
-      // Then the character step for what does not reach beforeinput: control characters and
-      // the keypad's decimal key, which types the separator in force.
-      let typed = controlCharacter(event);
-      if (typed === null && event.key === 'Backspace') typed = '\b';
-      if (typed !== null) {
-        if (!program.numEditAccepts(number, typed)) event.preventDefault();
-        return;
-      }
-      if (event.code === 'NumpadDecimal' && event.key.length === 1) {
+    field.addEventListener('keydown', (event) => {
+      if (program.numEditKey(number, event)) event.preventDefault();
+    });
+    field.addEventListener('beforeinput', (event) => {
+      if (program.numEditInput(number, event.inputType, window.VellorinInputText(event)))
         event.preventDefault();
-        const separator = program.decimalSeparator();
-        if (program.numEditAccepts(number, separator)) insert(field, separator);
-      }
-    };
-    // A typed character goes through the filter. Text that arrives otherwise goes in as the
-    // program keeps it (insert), in place of what the browser would insert: a paste, a drop, a
-    // phone keyboard's replacement of a word, text of several characters at once (an input
-    // method's or dictation's), whatever else inserts text (the paste event itself goes on as
-    // it is: a page that cancels it stops pasting for good in some tools). An input method's
-    // text while it is composed cannot be refused, and is the browser's (limited by maxlength).
-    handlers.beforeinput = (event) => {
-      if (!event.inputType.startsWith('insert') || event.inputType === 'insertCompositionText')
-        return;
-      const arriving = window.VellorinInputText(event);
-      const characters = [...arriving];
-      if (event.inputType === 'insertText' && characters.length === 1) {
-        if (!program.numEditAccepts(number, characters[0])) event.preventDefault();
-        return;
-      }
-      event.preventDefault();
-      insert(field, arriving);
-    };
-    for (const [type, handler] of Object.entries(handlers)) field.addEventListener(type, handler);
-    // What is dropped is not filtered either.
+    });
     field.addEventListener('drop', (event) => {
       event.preventDefault();
       field.focus();
-      insert(field, event.dataTransfer.getData('text/plain'));
+      program.numEditInput(number, 'insertFromDrop', event.dataTransfer.getData('text/plain'));
     });
   }
 
@@ -241,74 +187,14 @@
     });
   }
 
-  // The keys typed before the program was ready, which the page's head kept: each in turn, as
-  // if typed now, to the control that has the keyboard by then (an Enter in field A moves it on
-  // to field B before the next key). In a number field they go through its handlers, and what
-  // the browser would do by itself, where they let it, is done here: the character typed, a
-  // deletion, a caret move. Elsewhere Tab moves the keyboard on, Enter and Space press a
-  // button, Esc closes the error box; other keys there are dropped.
+  // The keys typed before the program was ready, which the page's head kept, each in turn to
+  // the program, which types it as if typed now.
   function typeEarlyKeys() {
     const kept = window.VellorinEarlyKeys || [];
     window.VellorinEarlyKeys = null; // from now on, keys act as they come
-    for (const entry of kept) typeEarlyKey(entry);
-  }
-  function typeEarlyKey(entry) {
-    const target = document.activeElement;
-    const number = ['NumEdit1', 'NumEdit2'].indexOf(target && target.id) + 1;
-    const event = (fields) => ({ isComposing: false, ctrlKey: false, altKey: false,
-      metaKey: false, defaultPrevented: false, ...fields,
-      preventDefault() { this.defaultPrevented = true; } });
-    if (entry.key === 'Tab') {
-      // The page has the window's controls in the order of its tab cycle (index.html).
-      const cycle = [...element('Form1').querySelectorAll(
-        'input:not([type="radio"]), input[type="radio"]:checked, button')];
-      const next = cycle[cycle.indexOf(target) + (entry.shiftKey ? -1 : 1)];
-      if (next) next.focus();
-      return;
-    }
-    if (!number) {
-      if ((entry.key === 'Enter' || entry.key === ' ') && target.tagName === 'BUTTON')
-        target.click();
-      else if (entry.key === 'Escape' && errorBox.open) closeErrorBox();
-      return;
-    }
-    if (entry.type === 'keydown') {
-      const down = event(entry);
-      numEditHandlers[number].keydown(down);
-      if (down.defaultPrevented) return;
-    }
-    if (entry.type === 'input' || entry.key.length === 1) {
-      const [inputType, text] = entry.type === 'input' ? [entry.inputType, entry.data]
-        : ['insertText', entry.key];
-      const input = event({ inputType, data: text });
-      numEditHandlers[number].beforeinput(input);
-      if (!input.defaultPrevented) insert(target, text);
-      return;
-    }
-    const from = target.selectionStart;
-    const to = target.selectionEnd;
-    const collapsed = (at) => target.setSelectionRange(at, at);
-    switch (entry.key) {
-      case 'Backspace':
-        if (from !== to) target.setRangeText('', from, to, 'end');
-        else if (from > 0) target.setRangeText('', from - 1, from, 'end');
-        break;
-      case 'Delete':
-        if (from !== to) target.setRangeText('', from, to, 'end');
-        else target.setRangeText('', from, Math.min(from + 1, target.value.length), 'end');
-        break;
-      case 'ArrowLeft':
-        collapsed(from === to ? Math.max(from - 1, 0) : from);
-        break;
-      case 'ArrowRight':
-        collapsed(from === to ? Math.min(to + 1, target.value.length) : to);
-        break;
-      case 'Home':
-        collapsed(0);
-        break;
-      case 'End':
-        collapsed(target.value.length);
-        break;
+    for (const entry of kept) {
+      if (entry.type === 'input') program.earlyInput(entry.inputType, entry.data);
+      else program.earlyKey(entry);
     }
   }
 
@@ -327,7 +213,7 @@
   // Read now, while the program's WebAssembly compiles: a browser's first number format loads
   // its locale data, which takes a while.
   const separator = browserSeparator();
-  const options = { showErrorBox, onAbort: failedToLoad };
+  const options = { showErrorBox, closeErrorBox, onAbort: failedToLoad };
   // The WebAssembly that the page's head has been fetching and compiling meanwhile (a page of
   // one file has it inline in the program's script).
   if (window.VellorinCode) {
