@@ -152,11 +152,19 @@ void TForm1::EarlyKey(const PageKey& key) {
             return id == layout::Id::RadioGroup1 ? std::string(DirectionItemIds[ItemIndex()])
                                                  : std::string(layout::Of(id).name);
         };
+        // The page's order is the cycle from field A (web/ControlPlaces.h), and Tab past its
+        // ends leaves the page, as the browser's would.
         const auto cycle = layout::TabCycle();
-        for (std::size_t at = 0; at < cycle.size(); ++at) {
-            if (element(cycle[at]) != focused) continue;
-            if (!key.shift && at + 1 < cycle.size()) vellorin::Focus(element(cycle[at + 1]));
-            if (key.shift && at > 0) vellorin::Focus(element(cycle[at - 1]));
+        const std::size_t count = cycle.size();
+        std::size_t first = 0;
+        while (cycle[first] != layout::Id::NumEdit1)
+            ++first;
+        for (std::size_t place = 0; place < count; ++place) {
+            if (element(cycle[(first + place) % count]) != focused) continue;
+            if (!key.shift && place + 1 < count)
+                vellorin::Focus(element(cycle[(first + place + 1) % count]));
+            if (key.shift && place > 0)
+                vellorin::Focus(element(cycle[(first + place - 1) % count]));
             break;
         }
         return;

@@ -1211,7 +1211,8 @@ def walk_early_keys(page, site_dir):
     """The window is drawn at once, with its texts, field A with the keyboard; what is typed
     before the program is ready, by keys or as a phone's keyboard sends it, is kept, and typed in
     order once it is: through the filter, an arrow and a deletion edit, a paste keeps its first
-    line, Enter moves to field B and converts."""
+    line, Enter moves to field B and converts, the editing keys edit, Tab and Shift+Tab follow
+    the tab cycle and Space presses the button."""
     server = Site(site_dir, hold_wasm=True)
     try:
         page.driver.get(server.url + "index.html")
@@ -1238,6 +1239,15 @@ def walk_early_keys(page, site_dir):
                 "inputType: 'deleteContentBackward', bubbles: true, cancelable: true}))")
         page.paste("7\n8")
         page.type(Keys.ENTER)
+        # Then, back in field A (152,5): the editing keys make it 52; Tab and Shift+Tab go along
+        # the tab cycle (B, A, B, the direction, the result), to the button, and Space presses
+        # it.
+        page.type(Keys.HOME, Keys.DELETE, Keys.END, Keys.BACKSPACE, Keys.BACKSPACE, Keys.TAB)
+        if page.engine != "webkit":
+            page.chord(Keys.SHIFT, Keys.TAB)
+            page.type(Keys.TAB)
+        # (In WebKitGTK neither its driver's Shift nor xdotool's reaches a Tab's key event.)
+        page.type(Keys.TAB, Keys.TAB, Keys.TAB, " ")
         check("the keys are kept while the program loads",
               [page.value("NumEdit1"), page.value("NumEdit2"),
                page.js("return Form1.classList.contains('ready')")], ["", "", False])
@@ -1246,7 +1256,7 @@ def walk_early_keys(page, site_dir):
                       lambda: page.js("return Form1.classList.contains('ready')"))
         check("once the program is ready, the kept keys are typed in order",
               [page.value(i) for i in ("NumEdit1", "NumEdit2", "Edit3")] + [page.focused()],
-              ["152,5", "97", "-18,5851 +j 151,3633", "NumEdit1"])
+              ["52", "97", "-6,3372 +j 51,6124", "NumEdit1"])
     finally:
         server.stop()
 
