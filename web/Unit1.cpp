@@ -126,15 +126,16 @@ bool TForm1::NumEditKey(int number, const PageKey& key) {
     return false;
 }
 
-bool TForm1::NumEditInput(int number, std::string_view inputType, std::string_view text) {
-    if (!inputType.starts_with("insert") || inputType == "insertCompositionText") return false;
-    if (inputType == "insertText" && !text.empty() && Utf8Prefix(text, 1) == text.size())
-        return !NumEdit(number).Accepts(text);
-    NumEdit(number).Put(text);
-    return true;
-}
-
 namespace {
+
+// Returns whether an input event of inputType brings text into a field: every insertion but an
+// input method's text while composed (which cannot be refused), a transposition (which brings
+// none) and a line break (a single-line field has none; Enter is a key of the window).
+bool BringsText(std::string_view inputType) {
+    return inputType.starts_with("insert") && inputType != "insertCompositionText" &&
+           inputType != "insertTranspose" && inputType != "insertLineBreak" &&
+           inputType != "insertParagraph";
+}
 
 // Returns the number of the field that has the keyboard (1 for field A, 2 for field B), or 0.
 int FocusedField(std::string_view focused) {
@@ -142,6 +143,14 @@ int FocusedField(std::string_view focused) {
 }
 
 } // namespace
+
+bool TForm1::NumEditInput(int number, std::string_view inputType, std::string_view text) {
+    if (!BringsText(inputType)) return false;
+    if (inputType == "insertText" && !text.empty() && Utf8Prefix(text, 1) == text.size())
+        return !NumEdit(number).Accepts(text);
+    NumEdit(number).Put(text);
+    return true;
+}
 
 void TForm1::EarlyKey(const PageKey& key) {
     const std::string focused = FocusedId();
@@ -186,7 +195,8 @@ void TForm1::EarlyKey(const PageKey& key) {
 
 void TForm1::EarlyInput(std::string_view inputType, std::string_view text) {
     const int number = FocusedField(FocusedId());
-    if (number && !NumEditInput(number, inputType, text)) NumEdit(number).Put(text);
+    if (number && BringsText(inputType) && !NumEditInput(number, inputType, text))
+        NumEdit(number).Put(text);
 }
 
 } // namespace vellorin

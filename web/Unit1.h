@@ -36,8 +36,8 @@ public:
     // Text is about to go into field A (1) or B (2), as an input event of inputType ("insertText"
     // …) with the text it inserts says: one typed character through the filter, any other text
     // as IncomingText keeps it, put here. Returns whether the browser's own insertion is to be
-    // cancelled. An input method's text while composed, and what inserts no text, stay the
-    // browser's.
+    // cancelled. An input method's text while composed, a transposition, a line break and what
+    // inserts nothing stay the browser's.
     bool NumEditInput(int number, std::string_view inputType, std::string_view text);
     // A key, or an input event's text, kept by the page while the program was not ready, typed
     // now as it would have been then, to the control that has the keyboard by now: in a number
