@@ -27,7 +27,10 @@ std::string Rule(std::string_view id, int x, int y, int width = 0, int height = 
 } // namespace
 
 std::string ControlPlaceRules() {
-    std::string rules;
+    // The window's size under names of its own: its controls inherit it, and a label, which has
+    // no --w, would take the window's.
+    std::string rules = "#Form1{--window-w:" + std::to_string(layout::ClientWidth) +
+                        ";--window-h:" + std::to_string(layout::ClientHeight) + "}\n";
     for (const layout::Control& control : layout::Controls) {
         const layout::Rect& rect = control.rect;
         rules += Rule(ElementId(control), rect.left, rect.top, rect.width, rect.height);

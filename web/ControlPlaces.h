@@ -7,7 +7,8 @@
 
 namespace vellorin {
 
-// The style rules that place each control of the page's window where behaviour/Layout.h puts
+// The style rules that size the window (Form1's --window-w, --window-h: the client area) and
+// place each control of the page's window where behaviour/Layout.h puts
 // it, in the window's design pixels: its left and top edges and its size (--x, --y, --w, --h;
 // a label has no size, its text's), one rule for the element of each control's name. The
 // page's own elements follow it: the decimals box stands in its frame (the frame is placed,

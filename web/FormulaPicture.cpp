@@ -2,6 +2,7 @@
 
 #include "web/FormulaPicture.h"
 
+#include "behaviour/Layout.h"
 #include "behaviour/Texts.h"
 #include "web/Markup.h"
 
@@ -12,8 +13,10 @@ namespace vellorin {
 
 namespace {
 
-// The picture's size and the proportions of its lettering to its height, as on the desktop.
-constexpr double Width = 137, Height = 44;
+// The picture's size (the window's, behaviour/Layout.h) and the proportions of its lettering to
+// its height, as on the desktop.
+constexpr double Width = layout::Of(layout::Id::Image1).rect.width;
+constexpr double Height = layout::Of(layout::Id::Image1).rect.height;
 constexpr double BaseSize = 0.38, SmallSize = 0.28, Baseline = 0.70, Raise = 0.30;
 
 std::string Number(double value) {

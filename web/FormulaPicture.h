@@ -8,9 +8,10 @@
 
 namespace vellorin {
 
-// Returns the inside of the formula picture of `direction` as SVG on the picture's 137 × 44
-// design pixels: black serif italic on white, drawn from the runs of texts::FormulaRuns as the
-// desktop editions draw them (the exponent raised and smaller, the whole formula centred).
+// Returns the inside of the formula picture of `direction` as SVG on the picture's design pixels
+// (137 × 44, behaviour/Layout.h): black serif italic on white, drawn from the runs of
+// texts::FormulaRuns as the desktop editions draw them (the exponent raised and smaller, the whole
+// formula centred).
 std::string FormulaSvg(ConversionDirection direction);
 
 } // namespace vellorin

@@ -2,6 +2,7 @@
 
 #include "web/WindowContent.h"
 
+#include "behaviour/Layout.h"
 #include "behaviour/NumberField.h"
 #include "behaviour/Texts.h"
 #include "engine/Conversion.h"
@@ -37,6 +38,9 @@ std::vector<ContentItem> WindowContent() {
         text(std::string(DirectionItemIds[direction]) + "Caption",
              texts::DirectionItems[direction]);
         const std::string_view image = ImageIds[direction];
+        const layout::Rect& place = layout::Of(layout::Id::Image1).rect;
+        attribute(image, "viewBox",
+                  "0 0 " + std::to_string(place.width) + " " + std::to_string(place.height));
         content.push_back({std::string(image),
                            ContentKind::Markup,
                            {},
