@@ -33,7 +33,15 @@ ensure_locale en_US
 took "packages"
 
 ensure_source_entries
-compiler="$(version emscripten) $(version clang-14)"
+# The clang that emscripten compiles with: the one in its configured LLVM_ROOT, under the name
+# with the version it adds (Debian's emscripten names one clang-N of its release).
+emscripten_clang() {
+  local root added
+  root=$(em-config LLVM_ROOT)
+  added=$(em-config CLANG_ADD_VERSION 2>/dev/null) || added=
+  dpkg -S "$root/clang${added:+-$added}" | head -1 | cut -d: -f1
+}
+compiler="$(version emscripten) $(version "$(emscripten_clang)")"
 # Debian's emscripten runs node's acorn from where Debian keeps it.
 export NODE_PATH=/usr/share/nodejs
 
