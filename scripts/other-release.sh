@@ -95,8 +95,8 @@ sources() {
       END { flush() }
     ' "$file"
   done
-  cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
-    sed -n 's/^[[:space:]]*deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\?/deb /p'
+  cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | # either may be missing
+    sed -n 's/^[[:space:]]*deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\?/deb /p' || true
 }
 mirrors=$(sources | awk -v from="$VERSION_CODENAME" -v to="$suite" '
   $3 == from || index($3, from "-") == 1 { sub("^" from, to, $3); print }' | sort -u)
