@@ -113,7 +113,8 @@ if [ ! -f "$base/.complete" ]; then
   if apt-config dump | grep -qx 'Acquire::Check-Valid-Until "false";'; then
     options+=(--aptopt='Acquire::Check-Valid-Until "false"')
   fi
-  mmdebstrap --variant=apt "${options[@]}" "$suite" "$base" "${lines[@]}"
+  # mount: every Debian system has it (it is required); the run needs its umount.
+  mmdebstrap --variant=apt --include=mount "${options[@]}" "$suite" "$base" "${lines[@]}"
   touch "$base/.complete"
 fi
 
