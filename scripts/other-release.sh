@@ -48,14 +48,11 @@ fi
 
 . "$here/packages.sh"
 . "$here/cache.sh"
+. "$here/releases.sh"
 
 [ "$(id -u)" -eq 0 ] || exec sudo "$0" "$@"
 
-. /etc/os-release
-case $VERSION_CODENAME in
-  bookworm) suite=trixie ;;
-  *) suite=bookworm ;;
-esac
+suite=$(other_release)
 again=0
 while [ $# -gt 0 ]; do
   case $1 in
@@ -73,34 +70,7 @@ log=$cache/logs/$suite-$(date -u +%Y%m%dT%H%M%SZ).log
 echo "other-release: Debian $suite; log: $log; the system: $cache/root"
 exec > >(tee -a "$log") 2>&1
 
-# The archive this machine's apt uses, its suites renamed from this release to the other:
-# one-line source entries, from deb822 files and from one-line ones.
-sources() {
-  local file
-  for file in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$file" ] || continue
-    awk '
-      function flush() {
-        if (types ~ /(^|[[:space:]])deb([[:space:]]|$)/ && enabled != "no")
-          for (i = 1; i <= nsuites; i++) print "deb " uris " " suites[i] " " components
-        types = ""; uris = ""; nsuites = 0; components = ""; enabled = ""
-      }
-      /^[[:space:]]*#/ { next }
-      /^[[:space:]]*$/ { flush(); next }
-      /^Types:/ { sub(/^Types:[[:space:]]*/, ""); types = $0 }
-      /^URIs:/ { uris = $2 }
-      /^Suites:/ { nsuites = split(substr($0, index($0, ":") + 1), suites, " ") }
-      /^Components:/ { sub(/^Components:[[:space:]]*/, ""); components = $0 }
-      /^Enabled:/ { enabled = $2 }
-      END { flush() }
-    ' "$file"
-  done
-  cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | # either may be missing
-    sed -n 's/^[[:space:]]*deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\?/deb /p' || true
-}
-mirrors=$(sources | awk -v from="$VERSION_CODENAME" -v to="$suite" '
-  $3 == from || index($3, from "-") == 1 { sub("^" from, to, $3); print }' | sort -u)
-[ -n "$mirrors" ] || { echo "other-release: no Debian archive for $VERSION_CODENAME in apt's sources" >&2; exit 1; }
+mirrors=$(release_sources "$suite")
 
 base=$cache/base
 if [ ! -f "$base/.complete" ]; then
