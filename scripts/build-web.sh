@@ -18,13 +18,15 @@ cd "$(dirname "$0")/.."
 # its driver and Selenium for the browser test and the start-up benchmark, Firefox ESR with a
 # WebSocket client for its WebDriver BiDi and WebKitGTK's driver and MiniBrowser (with xclip for
 # its clipboard) for the same test in those engines, the Orca screen reader and a private X
-# session to hear the page in Chromium and Firefox, and what apt-get source and the builds of
-# MPFR and GoogleTest need.
+# session to hear the page in Chromium and Firefox, the fonts the page is drawn with where there
+# is no Tahoma (web/style.css: DejaVu Sans Condensed in Debian 12, Nimbus Sans in 13), and what
+# apt-get source and the builds of MPFR and GoogleTest need.
 packages=(
   emscripten nodejs node-acorn
   chromium chromium-driver python3-selenium
   firefox-esr python3-websocket webkit2gtk-driver xclip
   orca python3-pyatspi at-spi2-core openbox xvfb xauth xdotool x11-utils dbus-daemon locales
+  fonts-dejavu-core fonts-urw-base35
   dpkg-dev autoconf automake libtool m4 texinfo make cmake libgtest-dev
 )
 install_missing "${packages[@]}"
