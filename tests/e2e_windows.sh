@@ -5,8 +5,9 @@
 # prefixes, typed into with xdotool, its state read from outside by the probe (texts, focus,
 # error boxes, MSAA names, geometry). The Russian prefix walks the main road, the keystroke
 # filter, the decimals box (a count typed or stepped into it keeps the keyboard there) and both
-# error boxes (5000 pasted nines among them) and the longest paste, then runs again at 200 %; an English prefix
-# checks the decimal point. Screenshots of the window at 100 % and 200 % are left in WORKDIR.
+# error boxes (5000 pasted nines among them), the longest paste and text set from outside
+# (WM_SETTEXT, the MSAA value), then runs again at 200 %; an English prefix checks the decimal
+# point. Screenshots of the window at 100 % and 200 % are left in WORKDIR.
 # Every step waits for what it needs (the probe's reading, a window, a selection's owner),
 # never for a time: the machine may be busy.
 # Usage: tests/e2e_windows.sh PROGRAM.exe PROBE.exe WORKDIR VERSION DESCRIPTION
@@ -285,6 +286,8 @@ keys ctrl+a 4
 wait_for Edit3 '1,7321 +j 1,0000'
 keys alt+Down
 wait_for ComboBox1.dropped 1
+# The open list shows every item of the list, none scrolled out of sight.
+wait_for ComboBox1.shown "$(value ComboBox1.count)"
 keys Up Up
 wait_for ComboBox1 2
 [ "$(value Focus)" = ComboBox1 ] && [ "$(value ComboBox1.dropped)" = 1 ] ||
@@ -357,6 +360,21 @@ for pasted in $'12\n34' $'12\r\n34' $'12\r34'; do
   offer clipboard "$pasted"
   keys shift+Insert
   wait_for NumEdit1 12
+done
+# Text set from outside the keyboard, as another program or an assistive tool sets it
+# (WM_SETTEXT; the MSAA value, which Wine's oleacc sets through it), goes in as a paste does: its
+# first line, which then converts; a text past the longest is refused whole.
+printf '12\n34' >"$work/two-lines.txt"
+head -c 250001 /dev/zero | tr '\0' 7 >"$work/too-long.txt"
+for way in settext value; do
+  keys Escape
+  wine "$probe" "$way" NumEdit1 "$(winepath -w "$work/two-lines.txt")" >/dev/null
+  wait_for NumEdit1 12
+  wine "$probe" "$way" NumEdit1 "$(winepath -w "$work/too-long.txt")" >/dev/null
+  [ "$(value NumEdit1)" = 12 ] || fail "$way: a text past the longest went in"
+  keys Return 1 Return
+  wait_for Edit3 '11,9982 +j 0,2094'
+  wait_for Focus NumEdit1
 done
 keys Escape
 # The regional settings are read again when the system says they changed.
