@@ -215,6 +215,11 @@ class Driver:
                         {"type": "pointerDown", "button": 0},
                         {"type": "pointerUp", "button": 0}]}]})
 
+    def set_window_size(self, width, height):
+        """The tab's viewport (a headless Firefox has no window of its own to size)."""
+        self.firefox.command("browsingContext.setViewport", {
+            "context": self.context, "viewport": {"width": width, "height": height}})
+
     def get_screenshot_as_png(self):
         data = self.firefox.command("browsingContext.captureScreenshot",
                                     {"context": self.context})["data"]
