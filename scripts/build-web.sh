@@ -18,13 +18,15 @@ cd "$(dirname "$0")/.."
 # its driver and Selenium for the browser test and the start-up benchmark, Firefox ESR with a
 # WebSocket client for its WebDriver BiDi and WebKitGTK's driver and MiniBrowser (with xclip for
 # its clipboard) for the same test in those engines, the Orca screen reader and a private X
-# session to hear the page in Chromium and Firefox, and what apt-get source and the builds of
-# MPFR and GoogleTest need.
+# session to hear the page in Chromium and Firefox, the fonts the page is drawn with where there
+# is no Tahoma (web/style.css: DejaVu Sans Condensed in Debian 12, Nimbus Sans in 13), and what
+# apt-get source and the builds of MPFR and GoogleTest need.
 packages=(
   emscripten nodejs node-acorn
   chromium chromium-driver python3-selenium
   firefox-esr python3-websocket webkit2gtk-driver xclip
   orca python3-pyatspi at-spi2-core openbox xvfb xauth xdotool x11-utils dbus-daemon locales
+  fonts-dejavu-core fonts-urw-base35
   dpkg-dev autoconf automake libtool m4 texinfo make cmake libgtest-dev
 )
 install_missing "${packages[@]}"
@@ -33,7 +35,15 @@ ensure_locale en_US
 took "packages"
 
 ensure_source_entries
-compiler="$(version emscripten) $(version clang-14)"
+# The clang that emscripten compiles with: the one in its configured LLVM_ROOT, under the name
+# with the version it adds (Debian's emscripten names one clang-N of its release).
+emscripten_clang() {
+  local root added
+  root=$(em-config LLVM_ROOT)
+  added=$(em-config CLANG_ADD_VERSION 2>/dev/null) || added=
+  dpkg -S "$root/clang${added:+-$added}" | head -1 | cut -d: -f1
+}
+compiler="$(version emscripten) $(version "$(emscripten_clang)")"
 # Debian's emscripten runs node's acorn from where Debian keeps it.
 export NODE_PATH=/usr/share/nodejs
 

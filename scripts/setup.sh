@@ -17,7 +17,7 @@ packages=(
 # leave running), the screen reader, the package checkers, and the arm64
 # cross build run under qemu.
 test_packages=(
-  clang clang-format libclang-rt-14-dev desktop-file-utils appstream lintian
+  clang clang-format libclang-rt-dev desktop-file-utils appstream lintian
   xvfb xauth xdotool xclip x11-utils wmctrl strace procps imagemagick
   weston qt6-wayland dbus-x11
   at-spi2-core orca python3-pyatspi openbox

@@ -458,8 +458,8 @@ void MainWindowTest::megabytePasted_data() {
     QTest::newRow("digits_beyond_extended") << QString(longest, u'9') << "earlier" << false << 1;
     QTest::newRow("long_fraction")
         << "0," + QString(longest - 2, u'9') << "1,0000 +j 0,0000" << false << 0;
-    QTest::newRow("zeros_then_single_overflow") << QString(longest - 4, u'0') + "1e39"
-                                                << "earlier" << false << 1;
+    const QString zerosThenOverflow = QString(longest - 4, u'0') + "1e39";
+    QTest::newRow("zeros_then_single_overflow") << zerosThenOverflow << "earlier" << false << 1;
     QTest::newRow("random_characters") << bytes << "0,0000 +j 0,0000" << true << 0;
     QTest::newRow("one_too_long") << QString(longest + 1, u'1') << "0,0000 +j 0,0000" << false << 0;
     QTest::newRow("megabyte") << QString(1 << 20, u'1') << "0,0000 +j 0,0000" << false << 0;

@@ -20,8 +20,10 @@ deb=$(ls -t "$build"/vellorin3_*.deb | head -1)
 dpkg-deb -x "$deb" "$root"
 
 # Debian's own checker: no error, no warning (copyright, changelog, description, stripped
-# binary, manual pages).
-if ! lintian --fail-on error,warning "$deb" >"$root/lintian.log" 2>&1; then
+# binary, manual pages). Its verdict on the metainfo is appstreamcli's, which the metainfo's own
+# check below reads remark by remark.
+if ! lintian --fail-on error,warning --suppress-tags appstream-metadata-validation-failed "$deb" \
+  >"$root/lintian.log" 2>&1; then
   cat "$root/lintian.log"
   fail "lintian rejects $(basename "$deb")"
 fi
@@ -35,8 +37,17 @@ done
 desktop=$root/usr/share/applications/vellorin3.desktop
 metainfo=$root/usr/share/metainfo/io.github.vellorin.vellorin3.metainfo.xml
 desktop-file-validate "$desktop"
-appstreamcli validate --pedantic --no-net "$metainfo" | grep -qx '✔ Validation was successful.' ||
-  fail "$(appstreamcli validate --pedantic --no-net "$metainfo")"
+# No error, warning, info or pedantic remark, but these that AppStream 1.0 (Debian 13) makes
+# and 0.16 (Debian 12) does not: the project has no homepage to name (none is invented: a
+# software centre would show it as the project's link); the developer is named by
+# <developer_name>, which 1.0 calls deprecated and 0.16 alone reads (1.0 reads it too).
+validation=$(appstreamcli validate --pedantic --no-net "$metainfo" || true)
+grep -qE '^✔ Validation was successful|^✘ Validation failed' <<<"$validation" ||
+  fail "appstreamcli did not validate: $validation"
+remarks=$(grep -E '^[EWIP]: ' <<<"$validation" |
+  grep -vE '^W: [^ ]+: url-homepage-missing$|^I: [^ ]+: (developer-name-tag-deprecated|developer-info-missing)$' ||
+  true)
+[ -z "$remarks" ] || fail "$validation"
 # Names under the reserved example, test and invalid domains never resolve.
 if grep -oE 'https?://[^<"]*' "$metainfo" | grep -E '^https?://([^/]*\.)?(example|test|invalid)(/|$)'; then
   fail "the metainfo names an address that does not exist"

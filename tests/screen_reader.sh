@@ -67,14 +67,14 @@ hear "B, угол в градусах текст"
 hear "Угол в градусах; Enter переводит в алгебраическую форму"
 press Tab
 hear "Направление перевода панель"
-hear "с показательной в алгебраическую"
-hear "выбрано радио-кнопка"
+hear_in_order "с показательной в алгебраическую" "выбрано радио-кнопка"
 press Tab
 hear "Результаты перевода только для чтения текст"
 press Tab
-hear "Перевести нажимаемая кнопка"
+# A push button: Orca 43 says "нажимаемая кнопка", Orca 48 "кнопка".
+hear_in_order "Перевести" "кнопка"
 press Tab
-hear "Количество знаков после запятой редактируемое поле со списком"
+hear_in_order "Количество знаков после запятой" "редактируемое поле со списком"
 hear "4"
 press Tab
 hear "A, модуль текст"
@@ -83,7 +83,7 @@ press shift+Tab shift+Tab shift+Tab shift+Tab
 hear "с показательной в алгебраическую"
 press Down
 hear "A, действительная часть текст"
-hear "уведомление Направление перевода: с алгебраической в показательную"
+hear_in_order "уведомление" "Направление перевода: с алгебраической в показательную"
 
 # Word navigation at the end of the text: Qt 6.4 alone never answered Orca's query here.
 press 3 ctrl+Left
@@ -92,21 +92,21 @@ press ctrl+Right Return
 hear "B, мнимая часть текст"
 press 4 Return
 hear "A, действительная часть текст"
-hear "уведомление Результат: 5,0000 e^ j 53,1301"
+hear_in_order "уведомление" "Результат: 5,0000 e^ j 53,1301"
 
 # The decimals box speaks its caret moves on every visit: Qt reported its focus on the box
 # alone, and from the second visit on Orca took its text for unfocused and said nothing. A count
 # typed into it converts and keeps the keyboard there.
 press shift+Tab
-hear "Количество знаков после запятой редактируемое поле со списком"
+hear_in_order "Количество знаков после запятой" "редактируемое поле со списком"
 press Home
 hear -x "4"
 press 5
-hear "уведомление Результат: 5,000000000000000000 e^ j 53,13010235415598"
+hear_in_order "уведомление" "Результат: 5,000000000000000000 e^ j 53,13010235415598"
 press Tab
 hear "A, действительная часть текст"
 press shift+Tab
-hear "Количество знаков после запятой редактируемое поле со списком"
+hear_in_order "Количество знаков после запятой" "редактируемое поле со списком"
 press Home
 hear -x "5"
 press Right
@@ -116,41 +116,44 @@ press x
 hear "тревога vellorin3"
 hear "не целое число"
 press Return
-hear "Количество знаков после запятой редактируемое поле со списком"
+hear_in_order "Количество знаков после запятой" "редактируемое поле со списком"
 press Home
 hear -x "5"
 press Right
 hear -x "x"
 press ctrl+a 4
-hear "уведомление Результат: 5,0000 e^ j 53,1301"
+hear_in_order "уведомление" "Результат: 5,0000 e^ j 53,1301"
 press Tab
 hear "A, действительная часть текст"
 
 press Escape
-hear "уведомление Поля очищены"
+hear_in_order "уведомление" "Поля очищены"
 
 echo "## 9 (forty times) Return 1 Return" >>"$transcript"
 xdotool type --delay 5 9999999999999999999999999999999999999999
 xdotool key --delay 40 Return 1 Return
 hear "тревога vellorin3"
 hear "не умещается в диапазон одинарной точности"
-hear "OK нажимаемая кнопка"
+hear_in_order "OK" "кнопка"
 press Return
 hear "B, мнимая часть текст"
 
 # 200 000 digits pasted into field A, then flat review's current line (KP_8): each character's
 # box once cost a measure of the text before it, and the program froze for hours.
 press Escape
-hear "уведомление Поля очищены"
+hear_in_order "уведомление" "Поля очищены"
 head -c "$digits" /dev/zero | tr '\0' 7 >"$VELLORIN_SANDBOX/digits.txt"
 clipboard "$VELLORIN_SANDBOX/digits.txt"
 paste
 press KP_Up
 hear "$(head -c 1000 "$VELLORIN_SANDBOX/digits.txt")"
 heard_whole "$VELLORIN_SANDBOX/digits.txt" || fail "flat review read the $digits digits short"
-# Its current word (KP_5), which Orca says as a count of the repeated digit.
+# Its current word (KP_5): Orca 43 says a word of one repeated digit as the count of it, Orca 48
+# says the word itself, whole.
 press KP_Begin
-hear "$digits символов 7"
+hear_any "$digits символов 7" "$(head -c 1000 "$VELLORIN_SANDBOX/digits.txt")"
+[ "$heard_text" = "$digits символов 7" ] || heard_whole "$VELLORIN_SANDBOX/digits.txt" ||
+  fail "flat review's word was read short"
 
 # A value with emoji is read whole: offsets counted UTF-16 units, and Orca's reading fell one
 # character short for each emoji.
@@ -175,7 +178,7 @@ heard_whole "$VELLORIN_SANDBOX/emoji.txt" ||
 # again. The text is as long as the first paste; its last word, where the caret stands, is a
 # hundredth of it, since even at no cost to the program each box is a round trip over the bus.
 press Escape
-hear "уведомление Поля очищены"
+hear_in_order "уведомление" "Поля очищены"
 word=$((digits / 100))
 {
   head -c "$((digits - word - 1))" /dev/zero | tr '\0' 7
@@ -189,7 +192,7 @@ hear -x 8
 press KP_Up
 hear "$(head -c 1000 "$VELLORIN_SANDBOX/words.txt")"
 press KP_Begin
-hear "$word символов 8"
+hear_any "$word символов 8" "$(tail -c "$word" "$VELLORIN_SANDBOX/words.txt")"
 press KP_Down
 hear -x 8
 

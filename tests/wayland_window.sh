@@ -13,11 +13,14 @@ fi
 program=$1
 work=$VELLORIN_SANDBOX
 log=$work/app.log
+# An object as the protocol log names it: its interface and number, NAME@N before libwayland 1.23
+# (Debian 12), NAME#N since (Debian 13).
+obj='[@#][0-9]*'
 fail() {
   echo "wayland window: $*"
   grep -v '^\[' "$log" | tail -20 || true
   echo "--- the program's last window and keyboard events:"
-  grep -E 'xdg_toplevel|xdg_surface@[0-9]*\.configure|wl_keyboard@[0-9]*\.(enter|leave)' "$log" |
+  grep -E "xdg_toplevel|xdg_surface$obj\\.configure|wl_keyboard$obj\\.(enter|leave)" "$log" |
     tail -12 || true
   if kill -0 "$app" 2>/dev/null; then echo "(the program runs)"; else echo "(the program ended)"; fi
   echo "--- weston:"
@@ -38,7 +41,7 @@ app=$!
 # The window's size as it last told the compositor, and the size the compositor last asked for
 # ("0, 0": the normal state, the window choosing its own).
 last_geometry() { grep -o 'set_window_geometry([^)]*)' "$log" | tail -1; }
-sizes_asked() { grep -o 'xdg_toplevel@[0-9]*\.configure([0-9]*, [0-9]*' "$log" | sed 's/.*(//'; }
+sizes_asked() { grep -o "xdg_toplevel$obj\\.configure([0-9]*, [0-9]*" "$log" | sed 's/.*(//'; }
 last_configure() { sizes_asked | tail -1; }
 configures() { sizes_asked | wc -l; }
 alive() {
@@ -49,7 +52,7 @@ alive() {
 for _ in $(seq 600); do [ -n "$(last_geometry)" ] && break; sleep 0.1; done
 [ -n "$(last_geometry)" ] || fail "no window"
 # The window is active once the compositor gives it the keyboard.
-has_keyboard() { grep -q 'wl_keyboard@[0-9]*\.enter(' "$log"; }
+has_keyboard() { grep -q "wl_keyboard$obj\\.enter(" "$log"; }
 for _ in $(seq 600); do has_keyboard && break; sleep 0.1; done
 has_keyboard || fail "the window never got the keyboard"
 size=$(last_geometry)
@@ -57,7 +60,7 @@ size=$(last_geometry)
 # Whether the window has the keyboard now: its last keyboard event is an enter.
 keyboard_now() {
   local last
-  last=$(grep -oE 'wl_keyboard@[0-9]*\.(enter|leave)' "$log" | tail -1)
+  last=$(grep -oE "wl_keyboard$obj\\.(enter|leave)" "$log" | tail -1)
   [[ $last == *enter ]]
 }
 # The compositor's keys act on the window with the keyboard. On a busy machine the shell's own

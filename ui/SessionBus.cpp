@@ -24,7 +24,7 @@ bool IsSet(const char* name) {
 // Whether libdbus finds a session bus without an address: the user's bus socket.
 bool HasUserBus() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    struct stat status {};
+    struct stat status = {};
     return runtime && *runtime && stat((std::string(runtime) + "/bus").c_str(), &status) == 0 &&
            S_ISSOCK(status.st_mode);
 }

@@ -28,13 +28,49 @@ start_orca() {
   hear "Чтение с экрана включено"
 }
 
-heard=0 # lines of the transcript already matched
+heard=0      # lines of the transcript already matched
+heard_text= # the text heard last, on line $heard
 # hear TEXT: waits until Orca has said a line containing TEXT after what was heard so far;
 # hear -x LINE: a line that is exactly LINE.
 hear() {
   local whole=
   if [ "$1" = -x ]; then whole=-x; shift; fi
   wait_for "heard \"$1\"" heard_next "$1" $whole
+  heard_text=$1
+}
+# hear_in_order TEXT...: waits until Orca has said the first TEXT after what was heard so far,
+# then each other TEXT after the one before it: later on the same line or on a later one. Orca
+# 48 says on one line what Orca 43 said on two (a radio button's name and its state) and on two
+# what 43 said on one (a notification's role and its text), and says a combo box's value between
+# its name and its role.
+hear_in_order() {
+  hear "$1"
+  shift
+  local text
+  for text in "$@"; do
+    wait_for "heard \"$text\" after \"$heard_text\"" heard_after "$text"
+    heard_text=$text
+  done
+}
+# hear_any TEXT...: waits until Orca has said a line containing one of the TEXTs after what was
+# heard so far; heard_text is the one said.
+hear_any() {
+  wait_for "heard any of \"$*\"" heard_any "$@"
+}
+heard_any() {
+  local text
+  for text in "$@"; do
+    if heard_next "$text"; then
+      heard_text=$text
+      return 0
+    fi
+  done
+  return 1
+}
+heard_after() {
+  local line
+  line=$(heard_line)
+  [[ ${line#*"$heard_text"} == *"$1"* ]] || heard_next "$1"
 }
 heard_next() {
   local line

@@ -70,6 +70,13 @@ class SpeechServer(speechserver.SpeechServer):
     def reset(self, text=None, acss=None):
         pass
 
+    # Orca 48 (Debian 13) calls these by new names; Orca 43 (Debian 12) by the ones above.
+    get_speech_server = getSpeechServer
+    get_info = getInfo
+    speak_character = speakCharacter
+    speak_key_event = speakKeyEvent
+    say_all = sayAll
+
     def increaseSpeechRate(self, step=5):
         pass
 

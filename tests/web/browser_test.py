@@ -35,6 +35,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.webkitgtk.service import Service as WebKitService
 
 import firefox_bidi
 from site_server import Site
@@ -142,18 +143,19 @@ class WebKit:
         saved = {name: os.environ.get(name) for name in ("LANG", "LC_ALL", "LANGUAGE")}
         os.environ.update(LANG=self.LOCALES[language], LC_ALL=self.LOCALES[language])
         os.environ.pop("LANGUAGE", None)
+        self.service = None
+        self.driver = None
         try:
             try:
-                self.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver",
-                                                  options=options, service_log_path=os.devnull)
+                self.start(options)
             except WebDriverException as failure:
                 # WebKitGTK's web process runs in a bubblewrap sandbox, which needs user
                 # namespaces; a machine without them (some containers) gets the browser without it.
                 print(f"note: WebKitGTK did not start ({failure.msg}); again without its sandbox",
                       flush=True)
+                self.quit()
                 os.environ["WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS"] = "1"
-                self.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver",
-                                                  options=options, service_log_path=os.devnull)
+                self.start(options)
         finally:
             for name, value in saved.items():
                 if value is None:
@@ -162,11 +164,24 @@ class WebKit:
                     os.environ[name] = value
         self.driver.set_window_size(480, 360)
 
+    def start(self, options):
+        """WebKitWebDriver as a service of our own, and a session through it: Selenium 4.8's
+        (Debian 12) and 4.24's (Debian 13) WebKitGTK drivers take different arguments (a path,
+        a service object), their service and their remote session the same ones."""
+        self.service = WebKitService("/usr/bin/WebKitWebDriver", log_path=os.devnull)
+        self.service.start()
+        self.driver = webdriver.Remote(command_executor=self.service.service_url, options=options)
+
     def quit(self):
-        try:
-            self.driver.quit()
-        except Exception:
-            pass
+        if self.driver:
+            try:
+                self.driver.quit()
+            except Exception:
+                pass
+            self.driver = None
+        if self.service:
+            self.service.stop()
+            self.service = None
 
 
 ENGINES = {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}
