@@ -46,8 +46,17 @@ public:
     // Has screen readers speak message without moving the focus; silent where the platform
     // cannot.
     virtual void Announce(std::string_view message) = 0;
-    // Shows the application's modal error box with text, titled with the application title;
-    // returns when it is closed, the focus back where it was.
+    // Shows the application's modal error box with text, titled with the application title. It
+    // is the last call of the handler that failed: nothing of the handler follows it, so no
+    // behaviour depends on when it returns, which differs by edition:
+    // - Qt and Win32: returns when the box is closed (a message loop of its own runs meanwhile),
+    //   with the window active again and the keyboard back where it was;
+    // - web: returns at once, the box open over the page (a modal dialog, its «OK» given the
+    //   keyboard), and the handler ends at once. The box closes later, by «OK», by Esc (typed,
+    //   or kept from before the program was ready) or by the browser itself (a phone's back
+    //   gesture); closed by «OK» or Esc, it gives the keyboard back at once to the control that
+    //   had it when the box opened, and closed by the browser, only where the keyboard has not
+    //   been put elsewhere meanwhile.
     virtual void ShowErrorBox(std::string_view text) = 0;
 
 protected:

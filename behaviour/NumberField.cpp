@@ -4,6 +4,7 @@
 
 #include "behaviour/ErrorText.h"
 #include "behaviour/Errors.h"
+#include "behaviour/Utf8.h"
 #include "platform/NumericText.h"
 
 namespace vellorin {
@@ -26,6 +27,13 @@ bool EditFits(std::size_t length, std::size_t replaced, std::size_t inserted) {
     if (inserted <= replaced) return true; // shortens or keeps the length: always fits
     const std::size_t kept = length - replaced;
     return kept <= MaxFieldLength && inserted <= MaxFieldLength - kept;
+}
+
+std::optional<std::string_view> IncomingText(std::size_t length, std::size_t replaced,
+                                             std::string_view arriving) {
+    const std::string_view line = PastedText(arriving);
+    if (!EditFits(length, replaced, Utf16Length(line))) return std::nullopt;
+    return line;
 }
 
 FieldNumber ReadFieldNumber(std::string_view text, std::string_view separator) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace vellorin {
@@ -16,7 +17,8 @@ namespace vellorin {
 //   "-": only into an empty field (the whole text counts, not the caret or a selection);
 //   the separator: only while the text does not contain it (a selection counts too);
 //   anything else, every other control character (Ctrl+A, Ctrl+C, Ctrl+V, DEL …) included: no.
-// Text that arrives otherwise (pasted) is not filtered.
+// Text that arrives otherwise (pasted, dropped, set by another program) is not filtered; it goes
+// through IncomingText.
 bool AcceptsCharacter(std::string_view text, std::string_view typed, std::string_view separator);
 
 // Returns what a paste (or a drop) puts into a field, which holds one line: the pasted text up to
@@ -39,6 +41,19 @@ constexpr std::size_t MaxFieldLength = 250000;
 //   (0, 0, 250 000) -> yes;  (0, 0, 250 001) -> no;  (250 000, 0, 1) -> no;
 //   (250 000, 1, 1) -> yes (a digit typed over a selected one);  (12, 12, 250 000) -> yes.
 bool EditFits(std::size_t length, std::size_t replaced, std::size_t inserted);
+
+// Returns what an edit that brings text into a field other than by a typed key puts in place of
+// `replaced` of the `length` UTF-16 code units the field holds: the first line of `arriving`
+// (PastedText), when the field then keeps within MaxFieldLength (EditFits, counting that line in
+// UTF-16 code units); nothing when it does not, and the edit is then refused whole. Every way of
+// text into a number field but the keyboard's goes through here, in every front end: a paste, a
+// drop, an accessibility tool's editing calls (AT-SPI's EditableText; an IAccessible or UI
+// Automation value), another program's WM_SETTEXT.
+//   (0, 0, "12\n34") -> "12";  (2, 2, "5") -> "5";  (0, 0, 250 001 digits) -> refused;
+//   (0, 0, "12\n" followed by 250 001 digits) -> "12": only the first line counts;
+//   (250 000, 1, "😀") -> refused: a character beyond the BMP is two code units.
+std::optional<std::string_view> IncomingText(std::size_t length, std::size_t replaced,
+                                             std::string_view arriving);
 
 // What reading a field's number did.
 struct FieldNumber {

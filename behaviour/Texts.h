@@ -70,6 +70,10 @@ inline constexpr std::string_view WebNoWebAssembly =
     "страницу в свежей версии Chrome, Firefox, Safari или Edge.";
 inline constexpr std::string_view WebLoadFailed =
     "Vellorin 3 не загрузился. Проверьте соединение и обновите страницу.";
+// What a search engine shows of the page (its description).
+inline constexpr std::string_view WebDescription =
+    "Перевод комплексного числа из показательной формы в алгебраическую и обратно, с заданным "
+    "числом знаков после запятой. Работает в браузере и без сети.";
 inline constexpr std::string_view WebFromDisk =
     "Браузер не даёт странице, открытой с диска, загрузить программу. Откройте из той же папки "
     "файл vellorin3.html: в нём вся программа, и он работает с диска.";

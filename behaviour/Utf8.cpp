@@ -47,6 +47,13 @@ void AppendUtf8(std::string& text, char32_t c) {
     }
 }
 
+std::size_t Utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (std::size_t at = 0; at < text.size();)
+        units += DecodeUtf8(text, at) >= 0x10000 ? 2 : 1;
+    return units;
+}
+
 std::size_t Utf8Prefix(std::string_view text, std::size_t characters) {
     std::size_t at = 0;
     for (std::size_t n = 0; n < characters && at < text.size(); ++n)

@@ -17,6 +17,10 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& at);
 // Appends c, encoded, to text.
 void AppendUtf8(std::string& text, char32_t c);
 
+// Returns how many UTF-16 code units text takes: two for a character beyond the BMP, one for any
+// other (a malformed byte too, as U+FFFD).
+std::size_t Utf16Length(std::string_view text);
+
 // Returns the length in bytes of the first `characters` characters of text (all of it when it
 // is shorter).
 std::size_t Utf8Prefix(std::string_view text, std::size_t characters);

@@ -14,7 +14,7 @@ if [ -z "${VELLORIN_SANDBOX:-}" ]; then
 fi
 runs=${1:-20}
 build=$PWD/build-windows
-program=$build/installer/vellorin3.exe
+program=$build/installer/x64/vellorin3.exe
 minimal=$build/bench/minimal_win32_window.exe
 launcher=$build/bench/startup_launcher.exe
 for file in "$program" "$minimal" "$launcher"; do

@@ -13,6 +13,7 @@ medians and their ratios to the minimal page's, and the files' size compressed w
 Everything it starts (servers, browsers, drivers, profiles) it stops or removes."""
 
 import argparse
+import contextlib
 import gzip
 import os
 import shutil
@@ -31,8 +32,11 @@ from site_server import Site  # noqa: E402 (found through the path above)
 
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
-FLAGS = ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
+# Chromium's own connections are refused by a machine with no network: its background ones off.
+FLAGS = ["--headless=new", "--disable-gpu", "--disable-background-networking",
          "--disable-component-update", "--disable-sync", "--no-first-run", "--lang=ru-RU"]
+if hasattr(os, "geteuid") and os.geteuid() == 0:
+    FLAGS.append("--no-sandbox")  # Chromium will not start as root with its sandbox
 # Field A and the result line, named alike in both pages.
 FIELD = "#NumEdit1"
 RESULT = "#Edit3"
@@ -76,8 +80,10 @@ KEEP_MEMORIES = """
 """
 
 
-def load(url):
-    """One load of the page at url in a new browser: (ms to a key, ms to a result, bytes)."""
+@contextlib.contextmanager
+def fresh_chromium():
+    """Headless Chromium with a new private profile under Russian, through its chromedriver,
+    which does not wait for a page to load; both ended and the profile removed on leaving."""
     profile = tempfile.mkdtemp(prefix="vellorin-bench-")
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
@@ -88,6 +94,16 @@ def load(url):
     driver = None
     try:
         driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        yield driver
+    finally:
+        if driver:
+            driver.quit()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+def load(url):
+    """One load of the page at url in a new browser: (ms to a key, ms to a result, bytes)."""
+    with fresh_chromium() as driver:
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": KEEP_MEMORIES})
         driver.get(url)
 
@@ -109,10 +125,6 @@ def load(url):
         wasm = driver.execute_script(
             "return window.benchWasmMemories.reduce((s, m) => s + m.buffer.byteLength, 0);")
         return key, result, heap + wasm
-    finally:
-        if driver:
-            driver.quit()
-        shutil.rmtree(profile, ignore_errors=True)
 
 
 def gzipped(root):

@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs a program of the Windows cross build under Wine (64-bit), in the Wine prefix PREFIX of
-# the build's own: no display, no Wine debug output, and no debugger, so a crash ends the
-# program with a failure status instead of waiting in winedbg; nothing reaches the host's menus.
-# Usage: cmake/wine-run.sh PREFIX PROGRAM.exe [ARGUMENT...]
-#        cmake/wine-run.sh PREFIX --start   makes PREFIX the first time, then keeps a Wine server
-#                                           up for it, Wine's own services started, until --stop
-#        cmake/wine-run.sh PREFIX --stop    stops that server and every program of PREFIX
+# Runs a program of the Windows cross build under Wine, in the Wine prefix PREFIX of the build's
+# own, a 64-bit Windows (ARCH win64) or a 32-bit one (win32): no display, no Wine debug output,
+# and no debugger, so a crash ends the program with a failure status instead of waiting in
+# winedbg; nothing reaches the host's menus. Where this machine runs no 32-bit program, a 32-bit
+# prefix's run says so and exits 77 (ctest: skipped).
+# Usage: cmake/wine-run.sh ARCH PREFIX PROGRAM.exe [ARGUMENT...]
+#        cmake/wine-run.sh ARCH PREFIX --start   makes PREFIX the first time, then keeps a Wine
+#                                                server up for it, Wine's own services started,
+#                                                until --stop
+#        cmake/wine-run.sh ARCH PREFIX --stop    stops that server and every program of PREFIX
 set -euo pipefail
-prefix=$1
-shift
-export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all \
+arch=$1
+prefix=$2
+shift 2
+export WINEPREFIX=$prefix WINEARCH=$arch WINEDEBUG=-all \
   WINEDLLOVERRIDES='winedbg.exe=d;winemenubuilder.exe=d;mscoree=d;mshtml=d'
 unset DISPLAY WAYLAND_DISPLAY
+. "$(dirname "$0")/../scripts/wine32.sh"
+wine32_or_skip "$arch"
 
 case ${1:-} in
 --start)

@@ -1,23 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Cross-builds for 64-bit Windows with Debian's MinGW-w64 (the -posix compilers: GoogleTest
-# needs std::thread and std::mutex). The libraries the build links with are looked up only in
-# MinGW-w64's own tree and in VELLORIN_WINDOWS_DEPS, where scripts/build-windows.sh installs
-# GMP, MPFR and GoogleTest built for Windows. The programs run under Wine, through
-# cmake/wine-run.sh with a Wine prefix of the build's own.
-set(CMAKE_SYSTEM_NAME Windows)
+# Cross-builds for 64-bit Windows (cmake/MinGW-w64.cmake); the programs run in a 64-bit Wine
+# prefix.
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-
-set(VELLORIN_WINDOWS_DEPS "" CACHE PATH "Prefix of the libraries built for Windows")
-# try_compile projects read this file again: they need the prefix too.
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES VELLORIN_WINDOWS_DEPS)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 ${VELLORIN_WINDOWS_DEPS})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${CMAKE_BINARY_DIR}/wineprefix)
+set(VELLORIN_WINEARCH win64)
+include(${CMAKE_CURRENT_LIST_DIR}/MinGW-w64.cmake)

@@ -5,7 +5,14 @@
 #include "engine/Extended.h"
 #include "engine/FormatFixed.h"
 
+#include <cfloat>
 #include <cmath>
+
+// Each float and double operation is rounded once, to its own type, as on x86-64, arm64 and
+// WebAssembly: computed on the x87 (FLT_EVAL_METHOD 2, i686 GCC's default) every intermediate
+// would be kept in 80 bits and rounded again when stored, and the digits printed could differ.
+// The 32-bit Windows build computes in SSE2 registers (cmake/i686-w64-mingw32.cmake).
+static_assert(FLT_EVAL_METHOD == 0, "float and double must be computed in their own precision");
 
 namespace vellorin {
 

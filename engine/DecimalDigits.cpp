@@ -11,7 +11,6 @@ namespace vellorin {
 namespace {
 
 using u64 = std::uint64_t;
-using u128 = unsigned __int128;
 
 constexpr u64 Pow10_17 = 100'000'000'000'000'000ULL;
 constexpr u64 Pow10_18 = 1'000'000'000'000'000'000ULL;
@@ -23,23 +22,6 @@ struct ScaledValue {
     u64 floor; // requires the exact quotient to stay below 2^64
     Tail tail;
 };
-
-constexpr u128 Pow10Table128(int n) {
-    u128 p = 1;
-    for (int i = 0; i < n; ++i)
-        p *= 10;
-    return p;
-}
-
-// 10^0 .. 10^38, all below 2^128.
-constexpr auto Pow10_128 = [] {
-    struct Table {
-        u128 v[39];
-    } t{};
-    for (int i = 0; i < 39; ++i)
-        t.v[i] = Pow10Table128(i);
-    return t;
-}();
 
 constexpr std::uint32_t Pow10_32[10] = {1,      10,      100,      1000,      10000,
                                         100000, 1000000, 10000000, 100000000, 1000000000};
@@ -148,13 +130,39 @@ private:
     int size_ = 0;
 };
 
+// Where the compiler has 128-bit integers (GCC and clang on 64-bit processors, clang for
+// WebAssembly; not GCC for i686), the common cases of Scale take a shortcut through them; the
+// general path below gives the same floor and tail, exactly, for every case.
+#ifdef __SIZEOF_INT128__
+using u128 = unsigned __int128;
+
+constexpr u128 Pow10Table128(int n) {
+    u128 p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
+// 10^0 .. 10^38, all below 2^128.
+constexpr auto Pow10_128 = [] {
+    struct Table {
+        u128 v[39];
+    } t{};
+    for (int i = 0; i < 39; ++i)
+        t.v[i] = Pow10Table128(i);
+    return t;
+}();
+
 Tail CompareHalf(u128 rem, u128 unit) {
     const u128 twice = rem * 2; // unit < 2^127, so no overflow
     return twice < unit ? Tail::Below : (twice == unit ? Tail::Half : Tail::Above);
 }
 
+#endif
+
 // Returns floor(m * 2^e * 10^s) with the tail of the remainder; requires the quotient < 2^64.
 ScaledValue Scale(u64 m, int e, int s) {
+#ifdef __SIZEOF_INT128__
     if (s >= 0 && s <= 22) {
         // m < 2^53 and 10^22 < 2^74: the product fits in 128 bits.
         u128 n = static_cast<u128>(m) * Pow10_128.v[s];
@@ -172,6 +180,7 @@ ScaledValue Scale(u64 m, int e, int s) {
         const u128 unit = Pow10_128.v[-s];
         return {static_cast<u64>(n / unit), CompareHalf(n % unit, unit)};
     }
+#endif
 
     BigUnsigned n(m);
     if (s >= 0) {

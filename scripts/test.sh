@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: the number rules alone without Qt, the
-# same cross-built for arm64 under qemu, for 64-bit Windows under Wine and for WebAssembly under
-# node (each with a case file compared byte for byte with this machine's) with the web page in
-# headless Chromium, the fuzz targets for a short while, the whole suite under AddressSanitizer
-# and UndefinedBehaviorSanitizer, then the suite as shipped.
+# same cross-built for arm64 under qemu, for 32-bit and 64-bit Windows under Wine and for
+# WebAssembly under node (each with a case file compared byte for byte with this machine's) with
+# the web page in headless Chromium, the fuzz targets for a short while, the whole suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the suite as shipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
@@ -22,6 +22,7 @@ cmake --build build-arm64 -j"$(nproc)"
 ctest --test-dir build-arm64 --output-on-failure -j"$(nproc)"
 
 scripts/build-windows.sh
+ctest --test-dir build-windows-x86 --output-on-failure -j2
 ctest --test-dir build-windows --output-on-failure -j2
 
 scripts/build-web.sh

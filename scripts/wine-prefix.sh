@@ -4,9 +4,11 @@
 # and installer tests, the start-up benchmark): the environment of their Wine processes and how
 # their private prefixes are made.
 
-# Every Wine process: 64-bit, no debug output, no debugger (a crash ends the program with a
-# failure status instead of waiting in winedbg), nothing written into the host's menus.
-export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES='winedbg.exe=d;winemenubuilder.exe=d'
+# Every Wine process: in a 64-bit prefix, or a 32-bit one where VELLORIN_WINEARCH is win32; no
+# debug output, no debugger (a crash ends the program with a failure status instead of waiting
+# in winedbg), nothing written into the host's menus.
+export WINEARCH=${VELLORIN_WINEARCH:-win64} WINEDEBUG=-all \
+  WINEDLLOVERRIDES='winedbg.exe=d;winemenubuilder.exe=d'
 
 # wine_prefix_make LOG: makes the prefix $WINEPREFIX with its own server up (wineboot's output in
 # LOG), fonts-wine's Tahoma found, and Wine drawing the window frames (there may be no window
@@ -27,6 +29,20 @@ Windows Registry Editor Version 5.00
 "Decorated"="N"
 REG
   timeout 60 wine regedit.exe /S "$(winepath -w "$settings")"
+}
+
+# wine_prefix_windows VERSION: the Windows version that the prefix's Wine reports (win7, win81,
+# win10), for the programs started afterwards. Wine still exports every function of later
+# Windows: only the import table tells whether a program loads on that version.
+wine_prefix_windows() {
+  timeout 60 wine reg add 'HKCU\Software\Wine' /v Version /d "$1" /f >/dev/null &&
+    timeout 60 wine reg query 'HKCU\Software\Wine' /v Version | tr -d '\r' | grep -qE "REG_SZ +$1\$"
+}
+
+# wine_prefix_bits: 64 for a 64-bit Windows prefix (it has the 32-bit programs' system folder,
+# syswow64), else 32.
+wine_prefix_bits() {
+  if [ -d "$WINEPREFIX/drive_c/windows/syswow64" ]; then echo 64; else echo 32; fi
 }
 
 # shown_window SECONDS NAME: prints the first shown X window whose name matches the regular

@@ -33,6 +33,10 @@ using namespace vellorin;
 
 Q_DECLARE_METATYPE(QAccessible::TextBoundaryType)
 
+// The editing calls a screen reader's tools make (AT-SPI's EditableText and the value).
+enum class EditCall { Replace, Insert, Delete, Value };
+Q_DECLARE_METATYPE(EditCall)
+
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -183,6 +187,8 @@ private slots:
     void longTextAnswersAtOnce_data();
     void longTextAnswersAtOnce();
     void characterBoxesOneCallAtATime();
+    void editingCallsTakeTextAsAPaste_data();
+    void editingCallsTakeTextAsAPaste();
     void decimalsBoxFocusOnItsText();
     void windowIsAFrame();
     void fieldsNamedByTheirMeaning();
@@ -565,6 +571,66 @@ void AccessibilityTest::characterBoxesOneCallAtATime() {
         QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::User));
         QCoreApplication::processEvents();
         QCOMPARE(iface->characterRect(n - 1 - i % Window), boxes[i % Window]);
+    }
+}
+
+void AccessibilityTest::editingCallsTakeTextAsAPaste_data() {
+    QTest::addColumn<EditCall>("call");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+    const QString longest(250000, u'7');
+    const QString tooLong(250001, u'7');
+    QTest::newRow("set_contents_two_lines") << EditCall::Replace << "5" << 0 << 1 << "12\n34"
+                                            << "12";
+    QTest::newRow("set_contents_fills_the_field")
+        << EditCall::Replace << "5" << 0 << 1 << longest << longest;
+    QTest::newRow("set_contents_too_long") << EditCall::Replace << "5" << 0 << 1 << tooLong << "5";
+    QTest::newRow("replace_a_range") << EditCall::Replace << "1234" << 1 << 3 << "5\r\n6"
+                                     << "154";
+    QTest::newRow("insert_two_lines") << EditCall::Insert << "5" << 1 << 1 << "12\r\n34"
+                                      << "512";
+    QTest::newRow("insert_too_long") << EditCall::Insert << "5" << 1 << 1 << longest << "5";
+    QTest::newRow("insert_after_emoji_counts_characters")
+        << EditCall::Insert << QStringLiteral("1😀2") << 2 << 2 << "3\n4" << QStringLiteral("1😀32");
+    QTest::newRow("delete") << EditCall::Delete << "123" << 0 << 1 << QString() << "23";
+    QTest::newRow("value_two_lines") << EditCall::Value << "5" << 0 << 0 << "12\n34"
+                                     << "12";
+    QTest::newRow("value_too_long") << EditCall::Value << "5" << 0 << 0 << tooLong << "5";
+}
+
+// What an accessibility tool writes into a number field (dictation, an on-screen keyboard, a
+// screen reader's "set text") is taken as a paste: its first line, or nothing where the field
+// would grow past 250 000 characters; offsets count characters.
+void AccessibilityTest::editingCallsTakeTextAsAPaste() {
+    QFETCH(EditCall, call);
+    QFETCH(QString, before);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    for (TNumEdit* field : {form_->NumEdit1, form_->NumEdit2}) {
+        field->setText(before);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
+        QAccessibleEditableTextInterface* editable = iface->editableTextInterface();
+        QVERIFY(editable);
+        switch (call) {
+        case EditCall::Replace:
+            editable->replaceText(start, end, text);
+            break;
+        case EditCall::Insert:
+            editable->insertText(start, text);
+            break;
+        case EditCall::Delete:
+            editable->deleteText(start, end);
+            break;
+        case EditCall::Value:
+            iface->setText(QAccessible::Value, text);
+            break;
+        }
+        QCOMPARE(field->text(), after);
     }
 }
 

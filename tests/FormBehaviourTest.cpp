@@ -12,6 +12,7 @@
 
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -300,6 +301,40 @@ TEST(FieldLength, AnEditPastTheLimitIsRefusedWhole) {
     for (const Case& c : cases)
         EXPECT_EQ(EditFits(c.length, c.replaced, c.inserted), c.fits)
             << c.length << " " << c.replaced << " " << c.inserted;
+}
+
+// Text that reaches a field other than by a key (a paste, a drop, an accessibility tool, another
+// program) keeps its first line and is refused whole where that line would make the field too
+// long; the line is counted in UTF-16 code units, as every front end counts a field's text.
+TEST(FieldIncoming, OnlyTheFirstLineCountsAndALongOneIsRefusedWhole) {
+    const std::string digits(250000, '7');
+    const std::string emoji = "\U0001F600"; // two code units
+    struct Case {
+        std::size_t length, replaced;
+        std::string arriving;
+        std::optional<std::string> put;
+    } cases[] = {{0, 0, "12\n34", "12"},
+                 {0, 0, "12\r\n34", "12"},
+                 {5, 5, "\n12", ""},
+                 {2, 2, "5", "5"},
+                 {0, 0, digits, digits},
+                 {0, 0, digits + "7", std::nullopt},
+                 {1, 0, digits, std::nullopt},
+                 {1, 1, digits, digits},
+                 {0, 0, "12\n" + digits + "7", "12"},
+                 {0, 0, digits + "\n" + digits, digits},
+                 {249998, 0, emoji, emoji},
+                 {249999, 0, emoji, std::nullopt},
+                 {250000, 0, "", ""},
+                 {250000, 3, "\r\n", ""}};
+    for (const Case& c : cases) {
+        const std::optional<std::string_view> put = IncomingText(c.length, c.replaced, c.arriving);
+        ASSERT_EQ(put.has_value(), c.put.has_value())
+            << c.length << " " << c.replaced << " " << c.arriving.substr(0, 20);
+        if (put) {
+            EXPECT_EQ(*put, *c.put) << c.arriving.substr(0, 20);
+        }
+    }
 }
 
 TEST(FieldReading, TextsThatAreNotNumbersClearTheField) {

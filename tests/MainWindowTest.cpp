@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "behaviour/Texts.h"
 #include "tests/ErrorBoxWatcher.h"
 #include "tests/UserInput.h"
 #include "ui/ComboBox.h"
@@ -99,7 +100,14 @@ void MainWindowTest::startState() {
     QVERIFY(form_->Image1->isVisible());
     QVERIFY(!form_->Image2->isVisible());
     QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("4"));
-    QCOMPARE(form_->ComboBox1->count(), 6);
+    // The box offers the decimals list, in its order.
+    QStringList items;
+    for (int i = 0; i < form_->ComboBox1->count(); ++i)
+        items.append(form_->ComboBox1->itemText(i));
+    QStringList listed;
+    for (const std::string_view item : texts::DecimalsItems)
+        listed.append(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+    QCOMPARE(items, listed);
     QVERIFY(form_->NumEdit1->text().isEmpty());
     QVERIFY(form_->NumEdit2->text().isEmpty());
     QVERIFY(form_->Edit3->text().isEmpty());

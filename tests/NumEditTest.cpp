@@ -297,11 +297,16 @@ void NumEditTest::pasteKeepsTheFirstLine_data() {
                                                       << "512";
         QTest::addRow("%s_one_line", name) << by << "1,5e2 "
                                            << "51,5e2 ";
+        // The field's longest text is 250 000 characters: a line that fits goes in whole, a
+        // longer one not at all, whatever follows it.
+        QTest::addRow("%s_fills_the_field", name)
+            << by << QString(249999, u'7') + QStringLiteral("\n8") << "5" + QString(249999, u'7');
+        QTest::addRow("%s_too_long", name) << by << QString(250000, u'7') << "5";
     }
 }
 
 // A value copied with its line break, or several lines, reads as the first line; the field
-// never shows "12 34" for two lines.
+// never shows "12 34" for two lines, nor cuts a long line to another number.
 void NumEditTest::pasteKeepsTheFirstLine() {
     QFETCH(PasteBy, by);
     QFETCH(QString, pasted);

@@ -5,13 +5,16 @@
 # prefixes, typed into with xdotool, its state read from outside by the probe (texts, focus,
 # error boxes, MSAA names, geometry). The Russian prefix walks the main road, the keystroke
 # filter, the decimals box (a count typed or stepped into it keeps the keyboard there) and both
-# error boxes (5000 pasted nines among them) and the longest paste, then runs again at 200 %; an English prefix
-# checks the decimal point. Screenshots of the window at 100 % and 200 % are left in WORKDIR.
+# error boxes (5000 pasted nines among them), the longest paste and text set from outside
+# (WM_SETTEXT, the MSAA value), then runs again at 200 %; an English prefix checks the decimal
+# point. Screenshots of the window at 100 % and 200 % are left in WORKDIR.
 # Every step waits for what it needs (the probe's reading, a window, a selection's owner),
 # never for a time: the machine may be busy.
 # Usage: tests/e2e_windows.sh PROGRAM.exe PROBE.exe WORKDIR VERSION DESCRIPTION
 #        VELLORIN_WINE_PREFIXES: the folder of the prefixes (default: the sandbox); the installer's
-#        test names the one it installed the program in.
+#        test names the one it installed the program in. VELLORIN_WINEARCH=win32: 32-bit
+#        prefixes (the 32-bit program); where this machine runs no 32-bit program, the test
+#        says so and exits 77 (ctest: skipped).
 set -euo pipefail
 if [ -z "${VELLORIN_SANDBOX:-}" ]; then
   exec "$(dirname "$0")/../scripts/sandbox.sh" --display 600 "$0" "$@"
@@ -23,84 +26,13 @@ version=$4
 description=$5
 if [ -n "${VELLORIN_E2E_TRACE:-}" ]; then set -x; fi
 work=$VELLORIN_SANDBOX
+. "$(dirname "$0")/../scripts/wine32.sh"
+wine32_or_skip "${VELLORIN_WINEARCH:-}"
 . "$(dirname "$0")/../scripts/wine-prefix.sh"
 . "$(dirname "$0")/selection.sh"
-prefixes=()
-app_pid=
-# The error boxes' title: the program's file name cut at its first ".", all but the first
-# character in lower case.
-title=$(basename "$program")
-title=${title%%.*}
-rest=${title:1}
-title=${title:0:1}${rest,,}
+. "$(dirname "$0")/wine_window.sh"
+title=$(error_box_title "$program")
 
-stop_wine() {
-  local p
-  for p in "${prefixes[@]}"; do WINEPREFIX=$p wineserver -k 2>/dev/null || true; done
-}
-trap stop_wine EXIT
-
-fail() {
-  echo "e2e_windows ($WINEPREFIX): $*"
-  echo "--- probe:"
-  wine "$probe" dump 2>&1 || true
-  exit 1
-}
-
-# new_prefix NAME LANG: makes a prefix (scripts/wine-prefix.sh) for one language.
-new_prefix() {
-  export WINEPREFIX=${VELLORIN_WINE_PREFIXES:-$work}/$1 LANG=$2 LC_ALL=$2
-  prefixes+=("$WINEPREFIX")
-  wine_prefix_make "$work/$1-boot.log" || fail "wineboot failed"
-}
-
-# set_dpi N: the prefix's screen density. Wine's desktop reads it when it starts, so the
-# prefix's server starts again, and the programs started afterwards see it.
-set_dpi() {
-  timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
-    >/dev/null
-  wineserver -k
-  wineserver -w
-  wineserver -p
-}
-
-start_program() {
-  wine "$program" >"$work/program.log" 2>&1 &
-  app_pid=$!
-  wait_for Focus NumEdit1
-  xwindow=$(shown_window 60 '^Vellorin 3$')
-  xdotool windowfocus --sync "$xwindow"
-}
-
-stop_program() {
-  local until=$((SECONDS + 90))
-  xdotool windowfocus --sync "$xwindow" key --delay 40 alt+F4 || true
-  while kill -0 "$app_pid" 2>/dev/null; do
-    [ "$SECONDS" -lt "$until" ] || fail "Alt+F4 did not close the window"
-    sleep 0.2
-  done
-  app_pid=
-}
-
-# value KEY: the probe's value for KEY now.
-value() {
-  { wine "$probe" "${2:-dump}" 2>/dev/null || true; } | tr -d '\r' |
-    awk -F'\t' -v k="$1" '$1 == k {print $2}'
-}
-
-# wait_for KEY VALUE [COMMAND]: polls the probe until KEY reads VALUE (at most 90 s: each
-# reading starts a Wine process, slow on a busy machine).
-wait_for() {
-  local now= until=$((SECONDS + 90))
-  while :; do
-    now=$(value "$1" "${3:-dump}")
-    [ "$now" = "$2" ] && return 0
-    [ "$SECONDS" -lt "$until" ] || fail "$1 is '${now:0:80}', expected '${2:0:80}'"
-    sleep 0.3
-  done
-}
-
-keys() { xdotool key --delay 40 "$@"; }
 # place CONTROL: "x y width height" of a control on the screen. Wine draws the frame: the client
 # area sits at the bottom of the window, within the border.
 place() {
@@ -354,6 +286,8 @@ keys ctrl+a 4
 wait_for Edit3 '1,7321 +j 1,0000'
 keys alt+Down
 wait_for ComboBox1.dropped 1
+# The open list shows every item of the list, none scrolled out of sight.
+wait_for ComboBox1.shown "$(value ComboBox1.count)"
 keys Up Up
 wait_for ComboBox1 2
 [ "$(value Focus)" = ComboBox1 ] && [ "$(value ComboBox1.dropped)" = 1 ] ||
@@ -426,6 +360,21 @@ for pasted in $'12\n34' $'12\r\n34' $'12\r34'; do
   offer clipboard "$pasted"
   keys shift+Insert
   wait_for NumEdit1 12
+done
+# Text set from outside the keyboard, as another program or an assistive tool sets it
+# (WM_SETTEXT; the MSAA value, which Wine's oleacc sets through it), goes in as a paste does: its
+# first line, which then converts; a text past the longest is refused whole.
+printf '12\n34' >"$work/two-lines.txt"
+head -c 250001 /dev/zero | tr '\0' 7 >"$work/too-long.txt"
+for way in settext value; do
+  keys Escape
+  wine "$probe" "$way" NumEdit1 "$(winepath -w "$work/two-lines.txt")" >/dev/null
+  wait_for NumEdit1 12
+  wine "$probe" "$way" NumEdit1 "$(winepath -w "$work/too-long.txt")" >/dev/null
+  [ "$(value NumEdit1)" = 12 ] || fail "$way: a text past the longest went in"
+  keys Return 1 Return
+  wait_for Edit3 '11,9982 +j 0,2094'
+  wait_for Focus NumEdit1
 done
 keys Escape
 # The regional settings are read again when the system says they changed.

@@ -24,18 +24,27 @@ def find(node, name):
     return None
 
 
-def main():
-    name = sys.argv[1]
+def program_field(name):
+    """The program's field NAME…, waited for up to half a minute; None where there is none."""
     for _ in range(300):
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == "vellorin3":
                 field = find(app, name)
                 if field:
-                    print(field.queryText().characterCount)
-                    return 0
+                    return field
         time.sleep(0.1)
-    print(f"field_length: no field named {name}…", file=sys.stderr)
-    return 1
+    return None
 
 
-sys.exit(main())
+def main():
+    name = sys.argv[1]
+    field = program_field(name)
+    if field is None:
+        print(f"field_length: no field named {name}…", file=sys.stderr)
+        return 1
+    print(field.queryText().characterCount)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

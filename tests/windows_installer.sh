@@ -2,32 +2,40 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs the Windows edition under Wine as a user does, silently, and checks what a user and
-# Windows see: the program in Program Files (not in the 32-bit folder), the Start-menu shortcut
+# Windows see, in a Windows 7 of the kind ARCH names: 64-bit (win64) or 32-bit (win32). The
+# program for that Windows in Program Files (not in the 32-bit folder), the Start-menu shortcut
 # (it opens the installed program's window), the entry in the list of installed programs in the
-# 64-bit registry (not in the 32-bit view). Then the end-to-end test runs on the installed
-# program, and the entry's quiet uninstall command removes it all again. In a private X server,
-# Wine prefix and home; Wine writes nothing into the home's menus, and nothing of the prefix
-# runs afterwards.
-# Usage: tests/windows_installer.sh SETUP.exe PROGRAM.exe PROBE.exe WORKDIR VERSION DESCRIPTION
-#        (PROGRAM.exe: the file the installer carries)
+# registry (on 64-bit Windows in the 64-bit view, not in the 32-bit one). Then the end-to-end
+# test runs on the installed program, and the entry's quiet uninstall command removes it all
+# again. In a private X server, Wine prefix and home; Wine writes nothing into the home's menus,
+# and nothing of the prefix runs afterwards. Where this machine runs no 32-bit program, the win32
+# run says so and exits 77 (ctest: skipped).
+# Usage: tests/windows_installer.sh ARCH SETUP.exe PROGRAM.exe PROBE.exe WORKDIR VERSION
+#        DESCRIPTION   (PROGRAM.exe: the file the installer carries for that Windows; PROBE.exe:
+#        one that runs there)
 set -euo pipefail
 if [ -z "${VELLORIN_SANDBOX:-}" ]; then
   exec "$(dirname "$0")/../scripts/sandbox.sh" --display 840 "$0" "$@"
 fi
-setup=$1
-program=$2
-probe=$3
-out=$4
-version=$5
-description=$6
+arch=$1
+setup=$2
+program=$3
+probe=$4
+out=$5
+version=$6
+description=$7
 here=$(cd "$(dirname "$0")" && pwd)
 work=$VELLORIN_SANDBOX
 if [ -n "${VELLORIN_E2E_TRACE:-}" ]; then set -x; fi
+. "$here/../scripts/wine32.sh"
+wine32_or_skip "$arch"
+mkdir -p "$out"
 
 # The prefix is the Russian one that the end-to-end test walks in (VELLORIN_WINE_PREFIXES), so
 # every process of it runs with the same language.
 export VELLORIN_WINE_PREFIXES=$work/wine
 export WINEPREFIX=$VELLORIN_WINE_PREFIXES/ru LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
+export VELLORIN_WINEARCH=$arch
 . "$here/../scripts/wine-prefix.sh"
 . "$here/../scripts/xvfb.sh"
 folder='C:\Program Files\Vellorin3'
@@ -66,16 +74,20 @@ poll() {
   done
 }
 
-# entry: the uninstall entry as reg.exe lists it in the 64-bit view; its output is in the
-# console's code page, 866 for Russian.
+# The registry view the entry belongs in: on 64-bit Windows the 64-bit one.
+view=$([ "$arch" = win64 ] && echo 64 || echo 32)
+# entry: the uninstall entry as reg.exe lists it in that view; its output is in the console's
+# code page, 866 for Russian.
 entry() {
-  timeout 60 wine reg query "$key" /reg:64 2>/dev/null | iconv -f CP866 -t UTF-8 | tr -d '\r'
+  timeout 60 wine reg query "$key" "/reg:$view" 2>/dev/null | iconv -f CP866 -t UTF-8 | tr -d '\r'
 }
 # entry_in VIEW: whether the registry view (32 or 64) has the uninstall entry.
 entry_in() { timeout 60 wine reg query "$key" "/reg:$1" >/dev/null 2>&1; }
-entry_gone() { ! entry_in 64; }
+entry_gone() { ! entry_in "$view"; }
 
 wine_prefix_make "$work/installer-boot.log" || fail "wineboot failed"
+wine_prefix_windows win7 || fail "the prefix could not be set to Windows 7"
+[ "$(wine_prefix_bits)" = "${arch#win}" ] || fail "the prefix is not a ${arch#win}-bit Windows"
 
 # --- Installing, silently.
 timeout 120 wine "$setup" /S || fail "the installer failed"
@@ -84,7 +96,7 @@ cmp "$program" "$unix_folder/vellorin3.exe" || fail "the installed program is no
 [ ! -e "$drive/Program Files (x86)/Vellorin3" ] || fail "installed into the 32-bit folder"
 [ -f "$unix_shortcut" ] || fail "no Start-menu shortcut for all users"
 
-listed=$(entry) || fail "no uninstall entry in the 64-bit registry"
+listed=$(entry) || fail "no uninstall entry in the $view-bit registry"
 # The entry's size is the folder's, in KiB.
 size=$(($(cat "$unix_folder"/*.exe | wc -c) / 1024))
 for expected in "DisplayName	REG_SZ	Vellorin 3" "DisplayVersion	REG_SZ	$version" \
@@ -98,7 +110,7 @@ for expected in "DisplayName	REG_SZ	Vellorin 3" "DisplayVersion	REG_SZ	$version"
     fail "uninstall entry: no '$expected' in:
 $listed"
 done
-! entry_in 32 || fail "the uninstall entry is in the 32-bit registry view"
+[ "$view" = 32 ] || ! entry_in 32 || fail "the uninstall entry is in the 32-bit registry view"
 
 # --- The Start-menu shortcut opens the installed program; Alt+F4 closes it.
 shortcut_program() { prefix_processes '^C:\\Program Files\\Vellorin3\\vellorin3\.exe$'; }
@@ -173,7 +185,7 @@ interactively() {
   xdotool windowfocus --sync "$box" key --delay 40 Return
   poll 30 shortcut_program_ended || fail "$caption: the running copy still runs after «ОК»"
   # The last page's button («Готово», «Закрыть») is enabled once the work is done.
-  finished() { ! window_shown "^$caption\$"; }
+  finished() { ! window_shown "^${caption% } ?\$"; }
   for _ in $(seq 60); do
     xdotool windowfocus --sync "$page" key Return 2>/dev/null || true
     finished && return 0

@@ -2,6 +2,8 @@
 
 #include "ui/LineEditAccessible.h"
 
+#include "ui/NumEdit.h"
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLineEdit>
@@ -204,7 +206,12 @@ void TLineEditAccessible::setText(QAccessible::Text t, const QString& text) {
         QAccessibleWidget::setText(t, text);
         return;
     }
-    if (!lineEdit()->isReadOnly()) lineEdit()->setText(text);
+    if (lineEdit()->isReadOnly()) return;
+    // A number field takes it as it takes a paste.
+    if (auto* field = qobject_cast<TNumEdit*>(lineEdit()))
+        field->PutIncoming(0, static_cast<int>(field->text().size()), text);
+    else
+        lineEdit()->setText(text);
 }
 
 QAccessible::State TLineEditAccessible::state() const {
@@ -352,7 +359,12 @@ void TLineEditAccessible::replaceText(int startOffset, int endOffset, const QStr
     const Characters& chars = Counted();
     const int start = std::clamp(startOffset, 0, chars.count);
     const int end = std::clamp(endOffset, start, chars.count);
-    lineEdit()->setText(chars.Mid(0, start) + text + chars.Mid(end, chars.count));
+    // A number field takes it as it takes a paste: the first line, or nothing where the field
+    // would grow too long.
+    if (auto* field = qobject_cast<TNumEdit*>(lineEdit()))
+        field->PutIncoming(chars.Unit(start), chars.Unit(end), text);
+    else
+        lineEdit()->setText(chars.Mid(0, start) + text + chars.Mid(end, chars.count));
 }
 
 } // namespace vellorin

@@ -78,7 +78,8 @@ public:
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
-    // QAccessibleEditableTextInterface
+    // QAccessibleEditableTextInterface, and setText of the Value: a number field takes each
+    // edit as it takes a paste (TNumEdit::PutIncoming); another field takes it whole.
     void deleteText(int startOffset, int endOffset) override;
     void insertText(int offset, const QString& text) override;
     void replaceText(int startOffset, int endOffset, const QString& text) override;

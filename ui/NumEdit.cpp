@@ -70,10 +70,6 @@ public:
     }
 };
 
-QString FirstLine(const QString& pasted) {
-    return Q(PastedText(pasted.toStdString()));
-}
-
 } // namespace
 
 TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent) {
@@ -93,6 +89,18 @@ float TNumEdit::Numb() {
 void TNumEdit::SetNumb(float value) {
     numb_ = value;
     setText(Q(FormatGeneral(value, DecimalSeparator::Utf8())));
+}
+
+bool TNumEdit::PutIncoming(int start, int end, const QString& text) {
+    const std::string arriving = text.toStdString();
+    const std::optional<std::string_view> put =
+        IncomingText(static_cast<std::size_t>(this->text().size()),
+                     static_cast<std::size_t>(end - start), arriving);
+    if (!put) return false;
+    // As the line edit's own paste: the range replaced, undoable, the caret after it.
+    setSelection(start, end - start);
+    insert(Q(*put));
+    return true;
 }
 
 void TNumEdit::contextMenuEvent(QContextMenuEvent* event) {
@@ -118,8 +126,17 @@ void TNumEdit::dropEvent(QDropEvent* event) {
         QLineEdit::dropEvent(event);
         return;
     }
+    // A drag from this field moves its selection.
+    const qsizetype moved = event->source() == this ? selectedText().size() : 0;
+    const std::string arriving = event->mimeData()->text().toStdString();
+    const std::optional<std::string_view> put = IncomingText(
+        static_cast<std::size_t>(text().size()), static_cast<std::size_t>(moved), arriving);
+    if (!put) {
+        event->ignore();
+        return;
+    }
     QMimeData firstLine;
-    firstLine.setText(FirstLine(event->mimeData()->text()));
+    firstLine.setText(Q(*put));
     QDropEvent drop(event->position(), event->possibleActions(), &firstLine, event->buttons(),
                     event->modifiers(), event->type());
     QLineEdit::dropEvent(&drop);
@@ -171,7 +188,8 @@ void TNumEdit::mouseReleaseEvent(QMouseEvent* event) {
 void TNumEdit::PasteFirstLine(QClipboard::Mode mode) {
     const QString pasted = QApplication::clipboard()->text(mode);
     if (pasted.isEmpty() && !hasSelectedText()) return;
-    insert(FirstLine(pasted));
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    PutIncoming(start, hasSelectedText() ? selectionEnd() : start, pasted);
 }
 
 } // namespace vellorin

@@ -11,8 +11,9 @@
 namespace vellorin {
 
 // A single-line field that lets the keyboard type only what can make up a decimal number
-// (AcceptsCharacter), takes the first line of whatever is pasted or dropped into it (PastedText)
-// and reads its text as a single-precision number (ReadFieldNumber).
+// (AcceptsCharacter), takes whatever arrives otherwise (a paste, a drop, an accessibility tool's
+// edit) as IncomingText says: its first line, or nothing where the field would grow past its
+// longest text; and reads its text as a single-precision number (ReadFieldNumber).
 class TNumEdit : public QLineEdit {
     Q_OBJECT
 
@@ -31,6 +32,10 @@ public:
     // it reads the text; writing belongs to the field's interface all the same, as a reusable
     // number field's published value.
     void SetNumb(float value);
+    // Puts text that arrives other than by a key in place of the UTF-16 range [start, end) of the
+    // field's text, as IncomingText says, the caret after it; returns whether it went in (else
+    // the field keeps its text).
+    bool PutIncoming(int start, int end, const QString& text);
 
 signals:
     // Raised for every key pressed in the field, before the typed character is filtered.

@@ -2,6 +2,7 @@
 
 #include "ui/Unit1.h"
 
+#include "behaviour/Layout.h"
 #include "ui/Announcer.h"
 #include "ui/BoldLabel.h"
 #include "ui/ComboBox.h"
@@ -22,21 +23,42 @@ namespace vellorin {
 
 namespace {
 
-template <class Widget>
-Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(left, top, width, height);
+int PixelSize(layout::Font font) {
+    return font == layout::Font::Large ? 13 : WindowFont().pixelSize();
+}
+
+QString Name(const layout::Control& control) {
+    return QString::fromLatin1(control.name.data(), static_cast<qsizetype>(control.name.size()));
+}
+
+// Names a control, places it where the layout puts it and gives it its font (the window's it
+// inherits).
+template <class Widget> Widget* Place(Widget* widget, layout::Id id) {
+    const layout::Control& control = layout::Of(id);
+    widget->setObjectName(Name(control));
+    widget->setGeometry(control.rect.left, control.rect.top, control.rect.width,
+                        control.rect.height);
+    if (control.font != layout::Font::Window) widget->setFont(Tahoma(PixelSize(control.font)));
     return widget;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
-                  bool bold = false) {
-    auto* label = bold ? new TBoldLabel(text, parent) : new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(Tahoma(13, bold));
-    label->move(left, top);
+QLabel* MakeLabel(QWidget* parent, layout::Id id) {
+    const layout::Control& control = layout::Of(id);
+    const bool bold = control.kind == layout::Kind::BoldLabel;
+    auto* label =
+        bold ? new TBoldLabel(Q(control.text), parent) : new QLabel(Q(control.text), parent);
+    label->setObjectName(Name(control));
+    label->setFont(Tahoma(PixelSize(control.font), bold));
+    label->move(control.rect.left, control.rect.top);
     label->adjustSize(); // labels size themselves to their text
     return label;
+}
+
+QStringList Items(const layout::Control& control) {
+    QStringList items;
+    for (const std::string_view item : control.items)
+        items.append(Q(item));
+    return items;
 }
 
 } // namespace
@@ -48,7 +70,7 @@ TForm1::TForm1(ConversionState& state, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(298, 194);
+    setFixedSize(layout::ClientWidth, layout::ClientHeight);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setFont(WindowFont());
@@ -59,42 +81,38 @@ TForm1::TForm1(ConversionState& state, QWidget* parent)
 }
 
 void TForm1::CreateComponents() {
-    Label1 = MakeLabel(this, "Label1", Q(texts::LabelA), 10, 10);
-    Label2 = MakeLabel(this, "Label2", Q(texts::LabelB), 10, 35);
+    using layout::Id;
+    Label1 = MakeLabel(this, Id::Label1);
+    Label2 = MakeLabel(this, Id::Label2);
     Image1 = Place(new FormulaPicture(FormulaPicture::Formula::ExponentialToAlgebraic, this),
-                   "Image1", 152, 8, 137, 44);
+                   Id::Image1);
 
+    const layout::Control& direction = layout::Of(Id::RadioGroup1);
     RadioGroup1 =
-        Place(new TRadioGroup(
-                  Q(texts::Direction),
-                  {Q(texts::DirectionItems[ExpToAlg]), Q(texts::DirectionItems[AlgToExp])}, this),
-              "RadioGroup1", 8, 56, 281, 57);
-    RadioGroup1->setFont(Tahoma(13));
-    RadioGroup1->SetItemIndex(0);
+        Place(new TRadioGroup(Q(direction.text), Items(direction), this), Id::RadioGroup1);
+    RadioGroup1->SetItemIndex(direction.selected);
 
-    Label3 = MakeLabel(this, "Label3", Q(texts::Results), 72, 140, true);
-    Edit3 = Place(new QLineEdit(this), "Edit3", 8, 160, 201, 24);
-    Edit3->setFont(Tahoma(13));
+    Label3 = MakeLabel(this, Id::Label3);
+    Edit3 = Place(new QLineEdit(this), Id::Edit3);
     Edit3->setReadOnly(true);
-    Button1 = Place(new QPushButton(Q(texts::Convert), this), "Button1", 216, 160, 75, 25);
+    Button1 = Place(new QPushButton(Q(layout::Of(Id::Button1).text), this), Id::Button1);
     Button1->setAutoDefault(true); // Enter presses the button when it has the focus
-    Label4 = MakeLabel(this, "Label4", Q(texts::DecimalsLabel), 8, 122);
+    Label4 = MakeLabel(this, Id::Label4);
 
-    ComboBox1 = Place(new TComboBox(this), "ComboBox1", 232, 120, 57, 21);
-    for (const std::string_view item : texts::DecimalsItems)
-        ComboBox1->addItem(Q(item));
-    ComboBox1->setCurrentIndex(texts::DecimalsStartItem);
+    const layout::Control& decimals = layout::Of(Id::ComboBox1);
+    ComboBox1 = Place(new TComboBox(this), Id::ComboBox1);
+    ComboBox1->addItems(Items(decimals));
+    ComboBox1->setCurrentIndex(decimals.selected);
 
     Image2 = Place(new FormulaPicture(FormulaPicture::Formula::AlgebraicToExponential, this),
-                   "Image2", 152, 8, 137, 44);
-    NumEdit1 = Place(new TNumEdit(this), "NumEdit1", 24, 8, 121, 21);
-    NumEdit2 = Place(new TNumEdit(this), "NumEdit2", 24, 32, 121, 21);
+                   Id::Image2);
+    NumEdit1 = Place(new TNumEdit(this), Id::NumEdit1);
+    NumEdit2 = Place(new TNumEdit(this), Id::NumEdit2);
     Announcer = new TAnnouncer(this);
 
-    Label1->setBuddy(NumEdit1);
-    Label2->setBuddy(NumEdit2);
-    Label3->setBuddy(Edit3);
-    Label4->setBuddy(ComboBox1);
+    for (const layout::Control& control : layout::Controls)
+        if (layout::IsLabel(control))
+            static_cast<QLabel*>(Widget(control.id))->setBuddy(Widget(control.names));
     RadioGroup1->setAccessibleName(RadioGroup1->title());
     Edit3->setAccessibleName(Label3->text());
     Edit3->setAccessibleDescription(Q(texts::ResultDescription));
@@ -106,13 +124,24 @@ void TForm1::CreateComponents() {
         image->setAccessibleDescription(Q(texts::FormulaDescription));
     }
 
-    // Tab order: the direction, the result, the button, the decimals, field A, field B.
-    QWidget::setTabOrder(RadioGroup1->Item(0), RadioGroup1->Item(1));
-    QWidget::setTabOrder(RadioGroup1->Item(1), Edit3);
-    QWidget::setTabOrder(Edit3, Button1);
-    QWidget::setTabOrder(Button1, ComboBox1);
-    QWidget::setTabOrder(ComboBox1, NumEdit1);
-    QWidget::setTabOrder(NumEdit1, NumEdit2);
+    // The tab cycle, the direction's items in their order where the group stands.
+    QWidget* previous = nullptr;
+    for (const Id id : layout::TabCycle()) {
+        QList<QWidget*> stops = {Widget(id)};
+        if (id == Id::RadioGroup1) {
+            stops.clear();
+            for (int i = 0; i < RadioGroup1->Count(); ++i)
+                stops.append(RadioGroup1->Item(i));
+        }
+        for (QWidget* stop : stops) {
+            if (previous) QWidget::setTabOrder(previous, stop);
+            previous = stop;
+        }
+    }
+}
+
+QWidget* TForm1::Widget(layout::Id id) const {
+    return findChild<QWidget*>(Name(layout::Of(id)), Qt::FindDirectChildrenOnly);
 }
 
 void TForm1::ConnectHandlers() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "behaviour/Form.h"
+#include "behaviour/Layout.h"
 #include "engine/Conversion.h"
 
 #include <QWidget>
@@ -58,8 +59,11 @@ private:
     void Announce(std::string_view message) override;
     void ShowErrorBox(std::string_view text) override;
 
+    // The controls, each named, placed and ordered in the tab cycle as the layout says.
     void CreateComponents();
     void ConnectHandlers();
+    // Returns the control of a layout row, found by its name.
+    QWidget* Widget(layout::Id id) const;
     TNumEdit* NumEdit(Field field) const;
 
     FormBehaviour behaviour_;

@@ -17,7 +17,16 @@ EM_JS(void, vellorin_set_title, (const char* text, std::size_t textSize),
 EM_JS(void, vellorin_set_property,
       (const char* id, std::size_t idSize, const char* property, std::size_t propertySize,
        const char* text, std::size_t textSize),
-      { PageElement(id, idSize)[PageText(property, propertySize)] = PageText(text, textSize); });
+      {
+          const element = PageElement(id, idSize);
+          const name = PageText(property, propertySize);
+          const value = PageText(text, textSize);
+          if (element[name] != value) element[name] = value;
+      });
+
+EM_JS(void, vellorin_set_markup,
+      (const char* id, std::size_t idSize, const char* markup, std::size_t markupSize),
+      { SetPageMarkup(PageElement(id, idSize), PageText(markup, markupSize)); });
 
 EM_JS(void, vellorin_set_flag,
       (const char* id, std::size_t idSize, const char* property, std::size_t propertySize,
@@ -81,6 +90,10 @@ void SetProperty(std::string_view id, std::string_view property, std::string_vie
 
 void SetFlag(std::string_view id, std::string_view property, bool value) {
     vellorin_set_flag(id.data(), id.size(), property.data(), property.size(), value);
+}
+
+void SetMarkup(std::string_view id, std::string_view markup) {
+    vellorin_set_markup(id.data(), id.size(), markup.data(), markup.size());
 }
 
 bool Flag(std::string_view id, std::string_view property) {

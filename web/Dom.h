@@ -14,9 +14,17 @@ namespace vellorin {
 // Sets the page's title.
 void SetTitle(std::string_view text);
 
-// Sets a text property of an element (element[property] = text): its value, textContent,
-// innerHTML.
+// Sets a text property of an element (element[property] = text): its value, its textContent;
+// an element whose property already holds the text is left as it is (a text drawn with the page
+// is not drawn anew).
 void SetProperty(std::string_view id, std::string_view property, std::string_view text);
+
+// Puts markup (HTML or SVG, as the program writes it: the formula pictures, the decimals list)
+// inside an element, in place of its children: the one way the program writes markup, through
+// the page's Trusted Types policy `vellorin3` where the browser has Trusted Types (the page's
+// policy names no other; ProgramInterface.js). An element that already holds the same nodes is
+// left as it is.
+void SetMarkup(std::string_view id, std::string_view markup);
 
 // Sets a true-or-false property of an element (a radio button's checked).
 void SetFlag(std::string_view id, std::string_view property, bool value);

@@ -1,16 +1,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes the page of one file: the site's index.html (as configured, before its files are named by
-# content) with its style sheet, its scripts and its icon inline.
+# Makes the page of one file: the site's index.html (as configured, its style already inline,
+# before its files are named by content) with its scripts and its icon inline too, and a policy
+# of its own (PagePolicy.cmake).
 # cmake -DPAGE=<index.html> -DSITE=<site> -DPROGRAM=<the program's .js, its WebAssembly inline>
 # -DOUTPUT=<page> -P OneFile.cmake
 
+include(${CMAKE_CURRENT_LIST_DIR}/PagePolicy.cmake)
 file(READ ${PAGE} page)
-file(READ ${SITE}/style.css style)
 file(READ ${SITE}/page.js script)
 file(READ ${PROGRAM} program)
 file(READ ${SITE}/icon.svg icon)
 
-# inline(TEXT OUT): TEXT made safe inside a <script> or <style> element, which ends at the first
+# inline(TEXT OUT): TEXT made safe inside a <script> element, which ends at the first
 # "</" followed by its own name.
 function(inline text out)
   string(REPLACE "</" "<\\/" text "${text}")
@@ -27,7 +28,6 @@ function(replace from to)
   set(page "${replaced}" PARENT_SCOPE)
 endfunction()
 
-inline("${style}" style)
 inline("${script}" script)
 inline("${program}" program)
 # The icon as a data address: the characters an address cannot hold, escaped.
@@ -38,7 +38,8 @@ foreach(pair "%;%25" "#;%23" "\";%22" "<;%3C" ">;%3E" "\n;%0A")
 endforeach()
 
 replace("<link rel=\"manifest\" href=\"manifest.webmanifest\">\n" "")
-# The site fetches its WebAssembly while the program's script loads; here it is in the script.
+# The site fetches its WebAssembly and its scripts as it is first drawn (ProgramCode); here the
+# WebAssembly is in the program's script.
 string(FIND "${page}" "<script id=\"ProgramCode\">" from)
 if(from EQUAL -1)
   message(FATAL_ERROR "index.html has no script ProgramCode")
@@ -53,8 +54,9 @@ string(SUBSTRING "${page}" ${after} -1 rest)
 set(page "${before}${rest}")
 replace("<link rel=\"apple-touch-icon\" href=\"icon-192.png\">\n" "")
 replace("href=\"icon.svg\"" "href=\"data:image/svg+xml,${icon}\"")
-replace("<link rel=\"stylesheet\" href=\"style.css\">" "<style>\n${style}</style>")
-replace("<script id=\"Program\" src=\"vellorin3.js\"></script>"
-        "<script id=\"Program\">\n${program}</script>")
-replace("<script src=\"page.js\"></script>" "<script>\n${script}</script>")
+# The site's page starts its scripts as it is first drawn (from its template #Scripts); here
+# they run as the page is read.
+replace("<template id=\"Scripts\"><script id=\"Program\" src=\"vellorin3.js\"></script><script src=\"page.js\"></script></template>"
+        "<script id=\"Program\">\n${program}</script>\n<script>\n${script}</script>")
+page_policy(page "")
 file(WRITE ${OUTPUT} "${page}")

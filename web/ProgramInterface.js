@@ -17,6 +17,21 @@ function PageElement(id, size) {
   return document.getElementById(PageText(id, size));
 }
 
+// The page's Trusted Types policy, through which alone the program writes markup (the page's
+// Content-Security-Policy names it, and requires Trusted Types for every write of markup); in a
+// browser without Trusted Types, the markup as it is.
+const programMarkupPolicy = self.trustedTypes
+  ? trustedTypes.createPolicy('vellorin3', { createHTML: (markup) => markup })
+  : { createHTML: (markup) => markup };
+
+// Puts markup inside element in place of its children, unless it holds the same nodes already
+// (the page came with them): nodes written anew would be drawn anew.
+function SetPageMarkup(element, markup) {
+  const fresh = element.cloneNode(false);
+  fresh.innerHTML = programMarkupPolicy.createHTML(markup);
+  if (!fresh.isEqualNode(element)) element.replaceChildren(...fresh.childNodes);
+}
+
 // Puts text's UTF-8 bytes in the program's memory, from malloc; returns where they are and how
 // many. With no memory left, the program stops here, as it would on any allocation.
 function copyIntoProgram(text) {

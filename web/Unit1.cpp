@@ -24,7 +24,7 @@ void TForm1::CreateComponents() {
             SetProperty(item.id, "textContent", item.value);
             break;
         case ContentKind::Markup:
-            SetProperty(item.id, "innerHTML", item.value);
+            SetMarkup(item.id, item.value);
             break;
         case ContentKind::Attribute:
             SetAttribute(item.id, item.name, item.value);

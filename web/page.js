@@ -10,56 +10,6 @@
   const element = (id) => document.getElementById(id);
   let program = null;
 
-  // The window's layout (style.css): the desktop's where the pointer is not a finger (a mouse,
-  // a touchpad, or only the keyboard), the window fits at its design size and the design's
-  // smallest text is drawn at its size; else the phone's: on a touch screen at any width, in a
-  // narrow window, and where the browser's minimum font size would draw small text larger than
-  // its box.
-  const touchScreen = matchMedia('(pointer: coarse)');
-  const wideWindow = matchMedia('(min-width: 20em)');
-  // The same digits in the window's smallest text (11 design pixels) and at ten times its size,
-  // kept in the page: the browser's minimum font size may arrive after this script has run (a
-  // browser's first page), or change while the page is open, and either resizes them. They are
-  // measured as the browser lays the page out, not before: a first layout forced from here
-  // took 18 ms of a cold start, and held the program back.
-  // (Clipped to nothing, so that the larger never widens the page.)
-  const probes = document.createElement('div');
-  probes.style.cssText = 'position: absolute; width: 0; height: 0; overflow: hidden; ' +
-    'visibility: hidden';
-  probes.setAttribute('aria-hidden', 'true');
-  document.body.append(probes);
-  const textAt = (size) => {
-    const probe = document.createElement('span');
-    probe.style.cssText = `position: absolute; white-space: nowrap; font-size: ${size}`;
-    probe.textContent = '0123456789';
-    probes.append(probe);
-    return probe;
-  };
-  const smallestText = textAt('calc(11rem / 16)');
-  const largeText = textAt('calc(110rem / 16)');
-  let smallTextEnlarged = false; // as last measured
-  function chooseLayout() {
-    const desktop = !touchScreen.matches && wideWindow.matches && !smallTextEnlarged;
-    document.documentElement.classList.toggle('desktop', desktop);
-    document.documentElement.classList.toggle('phone', !desktop);
-  }
-  function measureText() {
-    const widthOf = (probe) => probe.getBoundingClientRect().width;
-    smallTextEnlarged = widthOf(smallestText) * 10 > widthOf(largeText) * 1.1;
-    chooseLayout();
-  }
-  chooseLayout();
-  touchScreen.addEventListener('change', chooseLayout);
-  wideWindow.addEventListener('change', chooseLayout);
-  if (self.ResizeObserver) {
-    // It reports their sizes first after the page's first layout, before anything is drawn.
-    const textResized = new ResizeObserver(measureText);
-    textResized.observe(smallestText);
-    textResized.observe(largeText);
-  } else {
-    measureText();
-  }
-
   // The fields' keyboard on a touch screen: the decimal keypad where it has a minus key; an
   // iPhone's and an iPad's has none, and there the fields ask for the keyboard whose number row
   // has one.
@@ -77,10 +27,6 @@
     // page under a modal box shows the announcement again when the box closes, and a screen
     // reader would read it again.
     element('Announcer').replaceChildren();
-    // The message is an alert, spoken as the box opens: a new one each time, since a screen
-    // reader keeps quiet about an alert it has already read.
-    const message = element('ErrorBoxMessage');
-    message.replaceWith(message.cloneNode(true));
     element('ErrorBoxTitle').textContent = title;
     element('ErrorBoxText').textContent = text;
     errorBox.showModal();
@@ -170,8 +116,16 @@
         if (program.numEditAccepts(number, separator)) insert(field, separator);
       }
     };
-    // Typed text, one character at a time through the filter.
+    // Typed text, one character at a time through the filter. What is pasted is not filtered:
+    // it goes in as the paste rule leaves it, in place of what the browser would insert (the
+    // paste event itself goes on as it is: a page that cancels it stops pasting for good in
+    // some tools).
     handlers.beforeinput = (event) => {
+      if (event.inputType === 'insertFromPaste') {
+        event.preventDefault();
+        insert(field, program.pastedText(window.VellorinPastedText(event)));
+        return;
+      }
       if (event.inputType !== 'insertText' && event.inputType !== 'insertReplacementText') return;
       const characters = [...(event.data ?? '')];
       if (characters.length === 1) {
@@ -182,12 +136,8 @@
       for (const character of characters)
         if (program.numEditAccepts(number, character)) insert(field, character);
     };
-    // What is pasted or dropped is not filtered: it goes in as the paste rule leaves it.
-    handlers.paste = (event) => {
-      event.preventDefault();
-      insert(field, program.pastedText(event.clipboardData.getData('text/plain')));
-    };
     for (const [type, handler] of Object.entries(handlers)) field.addEventListener(type, handler);
+    // What is dropped is not filtered either.
     field.addEventListener('drop', (event) => {
       event.preventDefault();
       field.focus();
@@ -324,7 +274,8 @@
       return;
     }
     if (entry.type === 'paste') {
-      numEditHandlers[number].paste(event({ clipboardData: { getData: () => entry.data } }));
+      numEditHandlers[number].beforeinput(event({ inputType: 'insertFromPaste',
+                                                  data: entry.data }));
       return;
     }
     if (entry.type === 'keydown') {
@@ -420,8 +371,21 @@
   // worker for changes with the server's dates, and a server that dates a new build back (a copy
   // that keeps the dates of the files) would answer "not modified" for good. This script reads
   // the worker past every cache to name it.
+  //
+  // The worker's address goes through a Trusted Types policy of its own, which takes only that
+  // address (the page's Content-Security-Policy requires Trusted Types for script addresses).
+  const workerAddress = self.trustedTypes
+    ? trustedTypes.createPolicy('vellorin3-worker', {
+      createScriptURL: (address) => {
+        if (!/^sw\.js(\?[0-9a-f]+)?$/.test(address)) throw new TypeError(address);
+        return address;
+      },
+    })
+    : { createScriptURL: (address) => address };
   async function keepForOffline() {
-    if (!('serviceWorker' in navigator) || !location.protocol.startsWith('http')) return;
+    // A page of one file (its program inline) is a download of its own, and has no worker.
+    if (!('serviceWorker' in navigator) || !location.protocol.startsWith('http') ||
+        !element('Program').src) return;
     let worker = 'sw.js';
     try {
       const script = await (await fetch(worker, { cache: 'no-store' })).arrayBuffer();
@@ -438,7 +402,8 @@
       takeOver();
       worker.addEventListener('statechange', takeOver);
     };
-    navigator.serviceWorker.register(worker, { updateViaCache: 'none' }).then((registration) => {
+    navigator.serviceWorker.register(workerAddress.createScriptURL(worker),
+      { updateViaCache: 'none' }).then((registration) => {
       takeOverOnceInstalled(registration.waiting);
       takeOverOnceInstalled(registration.installing);
       registration.addEventListener('updatefound', () =>

@@ -2,6 +2,7 @@
 
 #include "win32/Announcer.h"
 
+#include "win32/SystemFunction.h"
 #include "win32/WideText.h"
 
 #include <oleauto.h>
@@ -16,24 +17,15 @@ namespace {
 constexpr int ActionCompleted = 2;
 constexpr int ImportantMostRecent = 1;
 
-template <class Function> Function Find(HMODULE library, const char* name) {
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
-}
-
 } // namespace
-
-TAnnouncer::~TAnnouncer() {
-    if (library_) FreeLibrary(library_);
-}
 
 bool TAnnouncer::Load() {
     if (!looked_) {
         looked_ = true;
-        library_ = LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-        if (library_) {
-            hostProvider_ = Find<HostProvider>(library_, "UiaHostProviderFromHwnd");
-            raise_ = Find<RaiseNotification>(library_, "UiaRaiseNotificationEvent");
-        }
+        hostProvider_ =
+            SystemFunctionAs<HostProvider>(L"uiautomationcore.dll", "UiaHostProviderFromHwnd");
+        raise_ = SystemFunctionAs<RaiseNotification>(L"uiautomationcore.dll",
+                                                     "UiaRaiseNotificationEvent");
     }
     return hostProvider_ && raise_;
 }

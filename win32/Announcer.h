@@ -10,16 +10,12 @@ namespace vellorin {
 
 // Has screen readers speak a message without moving the focus: a UI Automation notification
 // (UiaRaiseNotificationEvent, Windows 10 1709 and later) from the window's host provider. Both
-// functions are looked up when the first message comes; where either is missing the announcer
-// stays silent.
+// functions are looked up when the first message comes (win32/SystemFunction.h); where either is
+// missing the announcer stays silent.
 class TAnnouncer {
 public:
     // Announces on behalf of window.
     explicit TAnnouncer(HWND window) : window_(window) {}
-    ~TAnnouncer();
-    TAnnouncer(const TAnnouncer&) = delete;
-    TAnnouncer& operator=(const TAnnouncer&) = delete;
-
     // UTF-8.
     void Announce(std::string_view message);
 
@@ -33,7 +29,6 @@ private:
 
     HWND window_;
     bool looked_ = false;
-    HMODULE library_ = nullptr;
     HostProvider hostProvider_ = nullptr;
     RaiseNotification raise_ = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <imm.h>
 
 #include <cwchar>
+#include <optional>
 #include <utility>
 
 namespace vellorin {
@@ -113,6 +114,9 @@ LRESULT TNumEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PASTE:
         Paste();
         return 0;
+    case WM_SETTEXT:
+    case EM_REPLACESEL:
+        return PutIncoming(message, wParam, lParam);
     default:
         break;
     }
@@ -136,16 +140,27 @@ bool TNumEdit::FilterCharacter(wchar_t typed) {
 void TNumEdit::Paste() {
     std::wstring clipboard;
     if (!ClipboardText(hwnd_, clipboard)) return;
-    const std::wstring pasted = Wide(PastedText(Utf8(clipboard)));
-    DWORD start = 0, end = 0;
-    SendMessageW(hwnd_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                 reinterpret_cast<LPARAM>(&end));
-    // The EDIT would keep the start of a paste past its limit: another number.
-    if (!EditFits(static_cast<std::size_t>(GetWindowTextLengthW(hwnd_)), end - start,
-                  pasted.size()))
-        return;
     // As the EDIT's own paste: the selection replaced, undoable, the caret after it.
-    SendMessageW(hwnd_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted.c_str()));
+    SendMessageW(hwnd_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(clipboard.c_str()));
+}
+
+LRESULT TNumEdit::PutIncoming(UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+    const auto length = static_cast<std::size_t>(GetWindowTextLengthW(hwnd_));
+    std::size_t replaced = length;
+    if (message == EM_REPLACESEL) {
+        DWORD start = 0, end = 0;
+        SendMessageW(hwnd_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        replaced = end - start;
+    }
+    const std::string arriving = Utf8(text ? std::wstring_view(text) : std::wstring_view());
+    // The EDIT would keep the start of a text past its limit (or, from WM_SETTEXT on Windows,
+    // take it whole), and its line breaks.
+    const std::optional<std::string_view> put = IncomingText(length, replaced, arriving);
+    if (!put) return message == WM_SETTEXT ? FALSE : 0;
+    const std::wstring kept = Wide(*put);
+    return DefSubclassProc(hwnd_, message, wParam, reinterpret_cast<LPARAM>(kept.c_str()));
 }
 
 } // namespace vellorin

@@ -13,8 +13,10 @@ namespace vellorin {
 // A single-line EDIT that lets the keyboard type only what can make up a decimal number
 // (AcceptsCharacter) and reads its text as a single-precision number (ReadFieldNumber).
 // Every key goes first to the key-down handler with its virtual key, then its character to the
-// filter, then to the EDIT. A paste (the context menu, Shift+Insert) is not filtered: it puts the
-// clipboard's text through PastedText in place of the selection.
+// filter, then to the EDIT. Text that arrives otherwise is not filtered: a paste (the context
+// menu, Shift+Insert), a WM_SETTEXT or an EM_REPLACESEL (the window's own, or another
+// program's: an assistive tool's "set value" reaches the EDIT so) goes in as IncomingText says,
+// its first line or nothing. The EDIT takes no drop.
 class TNumEdit {
 public:
     using KeyDownHandler = std::function<void(int virtualKey)>;
@@ -27,7 +29,7 @@ public:
     HWND Handle() const { return hwnd_; }
     // Returns the field's text, UTF-8.
     std::string Text() const;
-    // Replaces the field's text (unfiltered, as a paste would).
+    // Replaces the field's text (unfiltered; through PutIncoming, as a paste).
     void SetText(std::string_view text);
     // Returns the text as a single-precision number; unparsable text is cleared and reads as 0.
     // Throws EOverflow, leaving the text, when the value lies beyond the single range.
@@ -43,9 +45,12 @@ private:
     // Returns whether the filter lets the character of a WM_CHAR in; inserts the separator
     // itself when the keypad's decimal key typed another character.
     bool FilterCharacter(wchar_t typed);
-    // Replaces the selection with what PastedText keeps of the clipboard's text, the caret after
+    // Replaces the selection with the clipboard's text (through PutIncoming), the caret after
     // it; an empty or non-text clipboard changes nothing.
     void Paste();
+    // Hands a WM_SETTEXT or an EM_REPLACESEL to the EDIT with what IncomingText keeps of its
+    // text, or refuses it whole (returning FALSE, or 0) where the field would grow too long.
+    LRESULT PutIncoming(UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND hwnd_;
     KeyDownHandler keyDown_;

@@ -3,9 +3,11 @@
 #include "win32/Unit1.h"
 
 #include "behaviour/ErrorText.h"
+#include "behaviour/Layout.h"
 #include "behaviour/Texts.h"
 #include "win32/ControlIds.h"
 #include "win32/DecimalSeparator.h"
+#include "win32/Dpi.h"
 #include "win32/WideText.h"
 
 #include <commctrl.h>
@@ -20,7 +22,7 @@ namespace {
 constexpr wchar_t ClassName[] = L"TForm1";
 constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr DWORD ExStyle = 0;
-constexpr int ClientWidth = 298, ClientHeight = 194;
+constexpr int ClientWidth = layout::ClientWidth, ClientHeight = layout::ClientHeight;
 // Posted to the window once a choice from the decimals list is complete.
 constexpr UINT DecimalsChosen = WM_APP + 1;
 
@@ -100,7 +102,7 @@ TForm1::TForm1(HINSTANCE instance, ConversionState& state) : behaviour_(state, *
     applicationTitle_ = Wide(ApplicationTitleFromPath(Utf8(ModulePath())));
     CreateWindowExW(ExStyle, ClassName, Wide(texts::Caption).c_str(), Style, CW_USEDEFAULT,
                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, this);
-    dpi_ = GetDpiForWindow(hwnd_);
+    dpi_ = WindowDpi(hwnd_);
     announcer_ = std::make_unique<TAnnouncer>(hwnd_);
     CreateComponents();
     LayOut();
@@ -114,41 +116,78 @@ TForm1::~TForm1() {
 }
 
 void TForm1::CreateComponents() {
-    // Creation order is the z-order and so the tab order: the direction, the result, the
-    // button, the decimals, field A, field B. A label stands before the control it names.
-    Image1 = std::make_unique<TFormulaPicture>(hwnd_, IdImage1, ExpToAlg);
-    Image2 = std::make_unique<TFormulaPicture>(hwnd_, IdImage2, AlgToExp);
-    RadioGroup1 = std::make_unique<TRadioGroup>(
-        hwnd_, IdItem0, texts::Direction,
-        std::vector<std::string_view>{texts::DirectionItems[ExpToAlg],
-                                      texts::DirectionItems[AlgToExp]},
-        [this] { behaviour_.RadioGroup1Click(); });
-    RadioGroup1->SetItemIndex(0);
-    // The window draws the bold label itself (DrawBoldLabel).
-    Label3 =
-        Create(hwnd_, L"STATIC", texts::Results, WS_GROUP | SS_OWNERDRAW | SS_NOPREFIX, IdLabel3);
-    Edit3 = Create(hwnd_, L"EDIT", "", WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL | ES_READONLY,
-                   IdEdit3, WS_EX_CLIENTEDGE);
-    // BS_NOTIFY: the button becomes the default one while it has the keyboard, so Enter
-    // presses it.
-    Button1 = Create(hwnd_, L"BUTTON", texts::Convert,
-                     WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON | BS_NOTIFY, IdButton1);
-    Label4 = Label(hwnd_, texts::DecimalsLabel, IdLabel4);
-    // CBS_AUTOHSCROLL: a count longer than the box is wide is taken whole, scrolled.
-    ComboBox1 =
-        Create(hwnd_, L"COMBOBOX", "",
-               WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, IdComboBox1);
-    for (const std::string_view item : texts::DecimalsItems)
-        SendMessageW(ComboBox1, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
-    // Selecting from the program raises no change.
-    SendMessageW(ComboBox1, CB_SETCURSEL, texts::DecimalsStartItem, 0);
-    decimalsText_ = WindowText(ComboBox1);
-    Label1 = Label(hwnd_, texts::LabelA, IdLabel1);
-    NumEdit1 = std::make_unique<TNumEdit>(hwnd_, IdNumEdit1,
-                                          [this](int key) { behaviour_.NumEdit1KeyDown(key); });
-    Label2 = Label(hwnd_, texts::LabelB, IdLabel2);
-    NumEdit2 = std::make_unique<TNumEdit>(hwnd_, IdNumEdit2,
-                                          [this](int key) { behaviour_.NumEdit2KeyDown(key); });
+    // Creation order is the z-order and so the tab order; a label stands before the control it
+    // names.
+    for (const layout::Id id : layout::ZOrder())
+        windows_[static_cast<std::size_t>(id)] = CreateComponent(id);
+}
+
+HWND TForm1::CreateComponent(layout::Id id) {
+    using layout::Id;
+    const layout::Control& control = layout::Of(id);
+    switch (id) {
+    case Id::Image1:
+        Image1 = std::make_unique<TFormulaPicture>(hwnd_, IdImage1, ExpToAlg);
+        return Image1->Handle();
+    case Id::Image2:
+        Image2 = std::make_unique<TFormulaPicture>(hwnd_, IdImage2, AlgToExp);
+        return Image2->Handle();
+    case Id::RadioGroup1:
+        RadioGroup1 = std::make_unique<TRadioGroup>(
+            hwnd_, IdItem0, control.text,
+            std::vector<std::string_view>(control.items.begin(), control.items.end()),
+            [this] { behaviour_.RadioGroup1Click(); });
+        RadioGroup1->SetItemIndex(control.selected);
+        return RadioGroup1->Box();
+    case Id::Label3:
+        // The window draws the bold label itself (DrawBoldLabel).
+        Label3 =
+            Create(hwnd_, L"STATIC", control.text, WS_GROUP | SS_OWNERDRAW | SS_NOPREFIX, IdLabel3);
+        return Label3;
+    case Id::Edit3:
+        Edit3 = Create(hwnd_, L"EDIT", "", WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL | ES_READONLY,
+                       IdEdit3, WS_EX_CLIENTEDGE);
+        return Edit3;
+    case Id::Button1:
+        // BS_NOTIFY: the button becomes the default one while it has the keyboard, so Enter
+        // presses it.
+        Button1 = Create(hwnd_, L"BUTTON", control.text,
+                         WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON | BS_NOTIFY, IdButton1);
+        return Button1;
+    case Id::Label4:
+        Label4 = Label(hwnd_, control.text, IdLabel4);
+        return Label4;
+    case Id::ComboBox1:
+        // CBS_AUTOHSCROLL: a count longer than the box is wide is taken whole, scrolled.
+        ComboBox1 = Create(hwnd_, L"COMBOBOX", "",
+                           WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL,
+                           IdComboBox1);
+        for (const std::string_view item : control.items)
+            SendMessageW(ComboBox1, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
+        // Selecting from the program raises no change.
+        SendMessageW(ComboBox1, CB_SETCURSEL, static_cast<WPARAM>(control.selected), 0);
+        decimalsText_ = WindowText(ComboBox1);
+        return ComboBox1;
+    case Id::Label1:
+        Label1 = Label(hwnd_, control.text, IdLabel1);
+        return Label1;
+    case Id::NumEdit1:
+        NumEdit1 = std::make_unique<TNumEdit>(hwnd_, IdNumEdit1,
+                                              [this](int key) { behaviour_.NumEdit1KeyDown(key); });
+        return NumEdit1->Handle();
+    case Id::Label2:
+        Label2 = Label(hwnd_, control.text, IdLabel2);
+        return Label2;
+    case Id::NumEdit2:
+        NumEdit2 = std::make_unique<TNumEdit>(hwnd_, IdNumEdit2,
+                                              [this](int key) { behaviour_.NumEdit2KeyDown(key); });
+        return NumEdit2->Handle();
+    }
+    return nullptr;
+}
+
+HWND TForm1::Window(layout::Id id) const {
+    return windows_[static_cast<std::size_t>(id)];
 }
 
 void TForm1::NameComponents() {
@@ -195,54 +234,16 @@ void TForm1::LayOut() {
     CreateFonts();
     SetFont(hwnd_, windowFont_);
 
-    // Labels size themselves to their text; the bold one is wider by its stroke.
-    const auto placeLabel = [this](HWND label, HFONT font, int left, int top, int widen = 0) {
-        SetFont(label, font);
-        const SIZE size = TextSize(label, font);
-        Move(label, Scale(left), Scale(top), size.cx + widen, size.cy);
-    };
-    const auto place = [this](HWND control, HFONT font, int left, int top, int width, int height) {
-        SetFont(control, font);
-        Move(control, Scale(left), Scale(top), Scale(width), Scale(height));
-    };
-    placeLabel(Label1, labelFont_, 10, 10);
-    placeLabel(Label2, labelFont_, 10, 35);
-    Move(Image1->Handle(), Scale(152), Scale(8), Scale(137), Scale(44));
-    Move(Image2->Handle(), Scale(152), Scale(8), Scale(137), Scale(44));
-    RadioGroup1->SetFont(labelFont_);
-    RadioGroup1->Place({Scale(8), Scale(56), Scale(8 + 281), Scale(56 + 57)}, Scale(18), Scale(8));
-    placeLabel(Label3, labelFont_, 72, 140, BoldStroke());
-    place(Edit3, labelFont_, 8, 160, 201, 24);
-    place(Button1, windowFont_, 216, 160, 75, 25);
-    placeLabel(Label4, labelFont_, 8, 122);
-
-    // The combo box is 21 high when closed; its list shows all six items, 13 high each.
-    SetFont(ComboBox1, windowFont_);
-    SendMessageW(ComboBox1, CB_SETITEMHEIGHT, 0, Scale(13));
-    Move(ComboBox1, Scale(232), Scale(120), Scale(57), Scale(21) + Scale(13) * 6 + Scale(4));
-    // The closed height follows the height of its text field, which takes the borders from
-    // the system: the field is corrected until the whole is 21 high. (Wine reports the field
-    // 2 higher than it was set, so the value set is followed, not the one read back.)
-    LRESULT field = SendMessageW(ComboBox1, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        RECT closed;
-        GetWindowRect(ComboBox1, &closed);
-        const int error = Scale(21) - (closed.bottom - closed.top);
-        if (error == 0) break;
-        field += error;
-        SendMessageW(ComboBox1, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
-    }
-
-    place(NumEdit1->Handle(), windowFont_, 24, 8, 121, 21);
-    place(NumEdit2->Handle(), windowFont_, 24, 32, 121, 21);
+    for (const layout::Control& control : layout::Controls)
+        Place(control);
 
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     bigIcon_ = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
-                                             GetSystemMetricsForDpi(SM_CXICON, dpi_),
-                                             GetSystemMetricsForDpi(SM_CYICON, dpi_), 0));
+                                             SystemMetricForDpi(SM_CXICON, dpi_),
+                                             SystemMetricForDpi(SM_CYICON, dpi_), 0));
     smallIcon_ = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
-                                               GetSystemMetricsForDpi(SM_CXSMICON, dpi_),
-                                               GetSystemMetricsForDpi(SM_CYSMICON, dpi_), 0));
+                                               SystemMetricForDpi(SM_CXSMICON, dpi_),
+                                               SystemMetricForDpi(SM_CYSMICON, dpi_), 0));
     SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
     SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
 
@@ -251,6 +252,61 @@ void TForm1::LayOut() {
     for (HICON icon : oldIcons)
         if (icon) DestroyIcon(icon);
     InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void TForm1::Place(const layout::Control& control) {
+    const HWND handle = Window(control.id);
+    const HFONT font = control.font == layout::Font::Large ? labelFont_ : windowFont_;
+    const layout::Rect& rect = control.rect;
+    switch (control.kind) {
+    case layout::Kind::Label:
+    case layout::Kind::BoldLabel: {
+        // Labels size themselves to their text; the bold one is wider by its stroke.
+        SetFont(handle, font);
+        const SIZE size = TextSize(handle, font);
+        const int widen = control.kind == layout::Kind::BoldLabel ? BoldStroke() : 0;
+        Move(handle, Scale(rect.left), Scale(rect.top), size.cx + widen, size.cy);
+        return;
+    }
+    case layout::Kind::Formula:
+        Move(handle, Scale(rect.left), Scale(rect.top), Scale(rect.width), Scale(rect.height));
+        return;
+    case layout::Kind::RadioGroup:
+        RadioGroup1->SetFont(font);
+        RadioGroup1->Place({Scale(rect.left), Scale(rect.top), Scale(rect.left + rect.width),
+                            Scale(rect.top + rect.height)},
+                           Scale(18), Scale(8));
+        return;
+    case layout::Kind::DecimalsBox: {
+        // The box is as high as its layout row when closed; its open list shows every item of
+        // the list, each ListItemHeight high.
+        const int items = static_cast<int>(control.items.size());
+        SetFont(handle, font);
+        SendMessageW(handle, CB_SETITEMHEIGHT, 0, Scale(layout::ListItemHeight));
+        Move(handle, Scale(rect.left), Scale(rect.top), Scale(rect.width),
+             Scale(rect.height) + Scale(layout::ListItemHeight) * items + Scale(4));
+        // The closed height follows the height of its text field, which takes the borders from
+        // the system: the field is corrected until the whole is as high as the row. (Wine
+        // reports the field 2 higher than it was set, so the value set is followed, not the one
+        // read back.)
+        LRESULT field = SendMessageW(handle, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            RECT closed;
+            GetWindowRect(handle, &closed);
+            const int error = Scale(rect.height) - (closed.bottom - closed.top);
+            if (error == 0) break;
+            field += error;
+            SendMessageW(handle, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+        }
+        return;
+    }
+    case layout::Kind::ResultLine:
+    case layout::Kind::Button:
+    case layout::Kind::NumberField:
+        SetFont(handle, font);
+        Move(handle, Scale(rect.left), Scale(rect.top), Scale(rect.width), Scale(rect.height));
+        return;
+    }
 }
 
 int TForm1::BoldStroke() const {
@@ -270,8 +326,8 @@ void TForm1::DrawBoldLabel(const DRAWITEMSTRUCT& item) const {
 }
 
 SIZE TForm1::WindowSize() const {
-    RECT frame{0, 0, Scale(ClientWidth), Scale(ClientHeight)};
-    AdjustWindowRectExForDpi(&frame, Style, FALSE, ExStyle, dpi_);
+    const RECT frame =
+        WindowRectForDpi({0, 0, Scale(ClientWidth), Scale(ClientHeight)}, Style, ExStyle, dpi_);
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 

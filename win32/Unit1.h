@@ -3,6 +3,7 @@
 #pragma once
 
 #include "behaviour/Form.h"
+#include "behaviour/Layout.h"
 #include "engine/Conversion.h"
 #include "win32/AccessibleNames.h"
 #include "win32/Announcer.h"
@@ -12,6 +13,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,12 +65,18 @@ private:
     // change.
     void ShowDecimals(const std::wstring& text);
 
-    // The controls, in the z-order that is the tab order.
+    // The controls, in the z-order that is the tab order (layout::ZOrder).
     void CreateComponents();
+    // Creates the control of one layout row and returns its window.
+    HWND CreateComponent(layout::Id id);
+    // Returns the window of a layout row's control (of the direction: its group box).
+    HWND Window(layout::Id id) const;
     // The screen-reader names that do not change with the direction.
     void NameComponents();
     // Fonts, positions and sizes for the window's density dpi_.
     void LayOut();
+    // Gives one control its font, position and size from its layout row at the density dpi_.
+    void Place(const layout::Control& control);
     // The window font and the labels', at the window's density.
     void CreateFonts();
     // Deletes the fonts and the icons.
@@ -105,6 +113,8 @@ private:
     std::wstring applicationTitle_;
     TAccessibleNames names_;
     std::unique_ptr<TAnnouncer> announcer_;
+    // Each layout row's window, by layout::Id.
+    std::array<HWND, layout::ControlCount> windows_{};
     FormBehaviour behaviour_;
 };
 

@@ -124,8 +124,8 @@ class Firefox:
 
     engine = "firefox"
 
-    def __init__(self, language):
-        self.firefox = firefox_bidi.Firefox(language)
+    def __init__(self, language, prefs=None):
+        self.firefox = firefox_bidi.Firefox(language, prefs=prefs)
         self.driver = firefox_bidi.Driver(self.firefox)
 
     def quit(self):
@@ -559,11 +559,17 @@ def walk_error_boxes(page):
             screenshot(page, "web-error.png")
             check_focus_ring(page, "«OK»", "ErrorBoxOk")
         if page.devtools:
-            nodes, _ = page.ax_nodes()
+            nodes, by_id = page.ax_nodes()
             met = {n[:3] for n in nodes}
-            check(f"screen readers meet the error box for {what}: a dialog, its message an "
-                  "alert, «OK» described by the title and the text",
-                  [("dialog", "vellorin3", "") in met, any(n[0] == "alert" for n in met),
+            # «OK»'s way up to the dialog: an application between (the keys are the box's).
+            ok = next((n[3] for n in nodes if n[:2] == ("button", "OK")), None)
+            up = []
+            while ok and ok.get("parentId") in by_id and "dialog" not in up:
+                ok = by_id[ok["parentId"]]
+                up.append((ok.get("role") or {}).get("value", ""))
+            check(f"screen readers meet the error box for {what}: a dialog, an application in "
+                  "it, «OK» described by the title and the text",
+                  [("dialog", "vellorin3", "") in met, "application" in up,
                    ("button", "OK", f"vellorin3 {text}") in met], [True, True, True])
         page.type(closing)
         check(f"the error box for {what} closes by {'Enter' if closing == Keys.ENTER else 'Esc'}",
@@ -726,21 +732,25 @@ KEYBOARDS = [
 ]
 
 
+def layout(page):
+    """The layout in force, as the style sheet names it: 'desktop' or 'phone'."""
+    return page.js("return getComputedStyle(document.getElementById('Form1'))"
+                   ".getPropertyValue('--layout').trim()")
+
+
 def emulate_phone(page, width, height):
     page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
         "width": width, "height": height, "deviceScaleFactor": 3, "mobile": True})
     page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
                                 {"enabled": True, "maxTouchPoints": 5})
     page.wait_for(f"a phone's screen of {width} × {height}",
-                  lambda: page.js("return [innerWidth, document.documentElement.className]")
-                  == [width, "phone"])
+                  lambda: [page.js("return innerWidth"), layout(page)] == [width, "phone"])
 
 
 def end_phone(page):
     page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
     page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
-    page.wait_for("the desktop's layout again",
-                  lambda: page.js("return document.documentElement.className") == "desktop")
+    page.wait_for("the desktop's layout again", lambda: layout(page) == "desktop")
 
 
 def tap(page, selector):
@@ -856,14 +866,29 @@ def layout_faults(page):
             return range.getBoundingClientRect();
         };
         const image = Image1.hasAttribute('hidden') ? 'Image2' : 'Image1';
+        // A radio button drawn by its caption (the desktop's: the button is its row's
+        // target, unseen) is part of the caption's box.
+        const drawnRadio = (id) => getComputedStyle(document.getElementById(id)).appearance
+            === 'none' ? [] : [[id === 'RadioGroup1Item0' ? 'the first radio button'
+                                : 'the second radio button', box(id)]];
+        const caption = (id) => {
+            const words = text(id);
+            if (drawnRadio(id.replace('Caption', '')).length) return words;
+            // The button drawn before the caption's text, centred on its line.
+            const line = box(id), mark = getComputedStyle(document.getElementById(id), '::before');
+            const width = parseFloat(mark.width), height = parseFloat(mark.height);
+            const top = line.top + (line.height - height) / 2;
+            return {left: line.left, right: Math.max(line.left + width, words.right),
+                    top: Math.min(top, words.top), bottom: Math.max(top + height, words.bottom)};
+        };
         const parts = [
             ['A', text('Label1')], ['field A', box('NumEdit1')],
             ['B', text('Label2')], ['field B', box('NumEdit2')], ['the formula', box(image)],
             ['the direction', text('RadioGroup1Caption')],
-            ['the first radio button', box('RadioGroup1Item0')],
-            ['the first direction', text('RadioGroup1Item0Caption')],
-            ['the second radio button', box('RadioGroup1Item1')],
-            ['the second direction', text('RadioGroup1Item1Caption')],
+            ...drawnRadio('RadioGroup1Item0'),
+            ['the first direction', caption('RadioGroup1Item0Caption')],
+            ...drawnRadio('RadioGroup1Item1'),
+            ['the second direction', caption('RadioGroup1Item1Caption')],
             ['the decimals caption', text('Label4')], ['the decimals box', box('ComboBox1Frame')],
             ['the result caption', text('Label3')], ['the result', box('Edit3')],
             ['the button', box('Button1')]];
@@ -909,6 +934,15 @@ def walk_text_sizes(site):
             field_font = page.js("return parseFloat(getComputedStyle(NumEdit1).fontSize)")
             check(f"with {setting} the fields' text is larger than at the default",
                   field_font > 13, True)
+            # Chromium applies a browser's font settings to its first page at any moment of its
+            # load (after its first frame in some loads): the window is drawn once from the
+            # next page on.
+            server = Site(site.root, observe=True)
+            try:
+                check_drawn_once(page, server, f"with {setting}",
+                                 "phone" if "minimum" in setting else "desktop")
+            finally:
+                server.stop()
             page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
                 "width": 1024, "height": 600, "deviceScaleFactor": 1, "mobile": False})
             page.wait_for("a desktop's window", lambda: page.js("return innerWidth") == 1024)
@@ -923,10 +957,107 @@ def walk_text_sizes(site):
             browser.quit()
 
 
+def check_drawn_once(page, server, what, expected_layout):
+    """Each page of the site, loaded from a server that puts page_checks.js first in it: in the
+    layout expected, no layout shift, no control moved between the first frame that drew it and
+    the window ready, and nothing the page's policy refuses, through the load, a conversion and
+    an error box."""
+    for name in ("index.html", "vellorin3.html"):
+        page.driver.get(server.url + name)
+        page.wait_for(f"{name} loaded and ready, {what}",
+                      lambda: page.js("return !!window.pageChecks && pageChecks.done"))
+        check(f"{name}, {what}: the {expected_layout} layout from the first frame, no shift, no "
+              "control moved", page.js("""return [
+                  getComputedStyle(Form1).getPropertyValue('--layout').trim(),
+                  pageChecks.shifts, pageChecks.moves]"""), [expected_layout, [], []])
+        page.type("3", Keys.ENTER, "4", Keys.ENTER)
+        converted = page.value("Edit3")
+        page.type("9" * 40, Keys.ENTER, "1", Keys.ENTER)
+        page.wait_for("the error box", lambda: page.error_box() is not None)
+        page.type(Keys.ESCAPE)
+        check(f"{name}, {what}: loaded, converted and showed the error box within its policy",
+              [converted, page.js("return pageChecks.violations")], ["2,9927 +j 0,2093", []])
+        page.type(Keys.ESCAPE)  # the fields cleared
+        policy = page.js("""return document.querySelector(
+            'meta[http-equiv="Content-Security-Policy"]').content""")
+        directives = {d.split()[0]: d.split()[1:] for d in policy.split(";") if d.strip()}
+        check(f"{name}: its policy runs no script but its own and WebAssembly, takes no style "
+              "attribute, plug-in, <base> or form, and markup only through Trusted Types", [
+                  [d for d in ("script-src", "style-src") if
+                   {"'unsafe-inline'", "'unsafe-eval'", "'unsafe-hashes'", "*"} &
+                   set(directives.get(d, ["*"]))],
+                  directives.get("object-src"), directives.get("base-uri"),
+                  directives.get("form-action"), directives.get("require-trusted-types-for")],
+              [[], ["'none'"], ["'none'"], ["'none'"], ["'script'"]])
+        check(f"{name}: markup written past the page's Trusted Types policy is refused, where the "
+              "browser has Trusted Types", page.js("""if (!self.trustedTypes) return 'none';
+                  try { document.createElement('div').innerHTML = '<b>x</b>'; return 'written'; }
+                  catch (error) { return error.name; }"""),
+              "TypeError" if page.js("return !!self.trustedTypes") else "none")
+
+
+def walk_drawn_once(page, site_dir):
+    """The window is drawn once, in its layout, and never breaches the page's policy: on a
+    desktop's window, and on a phone (a touch screen in Chromium; in the other engines a window
+    too narrow for the desktop's layout)."""
+    server = Site(site_dir, observe=True)
+    try:
+        check_drawn_once(page, server, "on a desktop", "desktop")
+        if page.devtools:
+            page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": 360, "height": 640, "deviceScaleFactor": 3, "mobile": True})
+            page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                        {"enabled": True, "maxTouchPoints": 5})
+            check_drawn_once(page, server, "on a phone", "phone")
+            page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+            page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        else:
+            page.driver.set_window_size(300, 600)
+            width = page.js("return innerWidth")
+            if width < 320:
+                check_drawn_once(page, server, "in a narrow window", "phone")
+            else:
+                # WebKitGTK's MiniBrowser keeps its window 447 pixels wide at least.
+                print(f"note: the window is {width} px wide at its narrowest: no phone's layout "
+                      f"in {page.engine}", flush=True)
+            page.driver.set_window_size(480, 360)
+    finally:
+        server.stop()
+
+
+# A user's own font sizes in Firefox's settings, and the layout each gives.
+FIREFOX_TEXT_SIZES = [
+    ("a default font size of 24", {"font.size.variable.x-cyrillic": 24,
+                                   "font.size.variable.x-western": 24}, "desktop", "24px"),
+    ("a minimum font size of 24", {"font.minimum-size.x-cyrillic": 24,
+                                   "font.minimum-size.x-western": 24}, "phone", "16px"),
+]
+
+
+def walk_firefox_text_sizes(site_dir):
+    """At a default and a minimum font size of 24 in Firefox's settings the window is drawn
+    once, in the layout for that size (where the smallest text is drawn larger than its box,
+    the phone's)."""
+    for setting, prefs, expected, root_size in FIREFOX_TEXT_SIZES:
+        browser = Firefox("ru-RU", prefs)
+        server = Site(site_dir, observe=True)
+        try:
+            page = Page(browser)
+            check_drawn_once(page, server, f"with {setting}", expected)
+            check(f"with {setting} the page's font size is the setting's",
+                  page.js("return getComputedStyle(document.documentElement).fontSize"),
+                  root_size)
+        finally:
+            server.stop()
+            browser.quit()
+
+
 def check_focus_ring(page, what, element_id):
     """The ring of the control with the keyboard: 2 pixels at least, 3:1 against the window."""
     ring, around = page.js("""const e = document.getElementById(arguments[0]);
-        const shown = e.id === 'ComboBox1' ? ComboBox1Frame : e;
+        // The decimals box's frame, and a radio button's row where its caption draws it.
+        const shown = e.id === 'ComboBox1' ? ComboBox1Frame
+            : getComputedStyle(e).appearance === 'none' ? e.closest('label') : e;
         const style = getComputedStyle(shown);
         const within = e.closest('dialog') ? ErrorBoxButtons : Form1;
         return [[style.outlineStyle, parseFloat(style.outlineWidth), style.outlineColor],
@@ -934,6 +1065,26 @@ def check_focus_ring(page, what, element_id):
     style, width, colour = ring
     check(f"the keyboard's ring on {what} is seen (2 px, 3:1)",
           [style, width >= 2, contrast(colour, around) >= 3], ["solid", True, True])
+
+
+def walk_direction_targets(page):
+    """In the desktop's layout each direction's row is its radio button's target (the button
+    covers it, unseen, and its caption draws it): 24 × 24 pixels at least, the two apart, each
+    holding its caption, the button's mark and text."""
+    rows = page.js("""return [0, 1].map((i) => {
+        const side = (r) => [r.left, r.top, r.right, r.bottom];
+        return [side(document.getElementById('RadioGroup1Item' + i).getBoundingClientRect()),
+                side(document.getElementById('RadioGroup1Item' + i + 'Caption')
+                     .getBoundingClientRect())]; })""")
+    (first, first_caption), (second, second_caption) = rows
+    inside = lambda a, b: (a[0] >= b[0] - 0.5 and a[1] >= b[1] - 0.5 and a[2] <= b[2] + 0.5
+                           and a[3] <= b[3] + 0.5)
+    check("in the desktop's layout each direction's target is 24 × 24 at least, apart from the "
+          "other, and holds its caption", [
+              [min(r[2] - r[0], r[3] - r[1]) >= 24 for r in (first, second)],
+              first[3] <= second[1] + 0.5,
+              [inside(first_caption, first), inside(second_caption, second)]],
+          [[True, True], True, [True, True]])
 
 
 def walk_direction_keys(page):
@@ -1231,8 +1382,8 @@ def walk_update(page, site_dir):
         page.open(server.url + "index.html")
         page.wait_for("the service worker controls the page",
                       lambda: page.js("return !!navigator.serviceWorker.controller"))
-        version = lambda: page.js("""return [getComputedStyle(Form1).getPropertyValue('--build')
-                                      .trim(), document.documentElement.dataset.build ?? '']""")
+        version = lambda: page.js("""return [document.documentElement.dataset.program ?? '',
+                                             document.documentElement.dataset.build ?? '']""")
         caches = lambda: page.driver.execute_async_script(
             "caches.keys().then(arguments[0], () => arguments[0](null))")
         # The page registers the worker under an address named by the worker's content (the
@@ -1252,7 +1403,7 @@ def walk_update(page, site_dir):
         page.wait_for("the worker of now has taken over", taken_over)
         check("a rebuild that changes nothing makes no new version", caches(), first_caches)
 
-        rebuild(copy, {"style.css": "\n#Form1 { --build: 2; }\n",
+        rebuild(copy, {"vellorin3.js": "\ndocument.documentElement.dataset.program = '2';\n",
                        "page.js": "\ndocument.documentElement.dataset.build = '2';\n"})
         date_back()
         loads = []
@@ -1326,10 +1477,12 @@ def main():
         if engine == "webkit":
             start_window_manager()
         page = start("ru-RU")
+        walk_drawn_once(page, site_dir)
         page.open(site.url + "index.html")
         walk_russian(page)
         walk_self_contained(page, site)
         page.open(site.url + "index.html")
+        walk_direction_targets(page)
         walk_direction_keys(page)
         page.open(site.url + "index.html")
         walk_focus_rings(page)
@@ -1344,6 +1497,8 @@ def main():
         browsers.pop().quit()
         if page.devtools:
             walk_text_sizes(site)
+        if engine == "firefox":
+            walk_firefox_text_sizes(site_dir)
         walk_reload(page, site)
         walk_offline(page, site)
         walk_early_keys(page, site_dir)

@@ -33,11 +33,12 @@ class ScriptError(BiDiError):
 
 
 class Firefox:
-    """A headless Firefox ESR with a private profile in LANGUAGE, and one tab of its own (in the
+    """A headless Firefox ESR with a private profile in LANGUAGE (and any further preferences,
+    PREFS), and one tab of its own (in the
     tab Firefox opens itself, the document never has the focus and Enter on a button does
     nothing). quit() ends Firefox and everything it started."""
 
-    def __init__(self, language, width=480, height=360):
+    def __init__(self, language, width=480, height=360, prefs=None):
         self.profile = tempfile.mkdtemp(prefix="vellorin3-firefox-")
         with open(os.path.join(self.profile, "user.js"), "w", encoding="utf-8") as f:
             for name, value in (("intl.accept_languages", language),
@@ -48,7 +49,8 @@ class Firefox:
                                 ("browser.aboutwelcome.enabled", False),
                                 ("app.update.disabledForTesting", True),
                                 # Clipboard writes from a script that no click started.
-                                ("dom.events.testing.asyncClipboard", True)):
+                                ("dom.events.testing.asyncClipboard", True),
+                                *(prefs or {}).items()):
                 f.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
         self.process = subprocess.Popen(
             ["/usr/bin/firefox-esr", "--headless", "--no-remote", "--profile", self.profile,
@@ -214,6 +216,11 @@ class Driver:
                          "origin": {"type": "element", "element": element}},
                         {"type": "pointerDown", "button": 0},
                         {"type": "pointerUp", "button": 0}]}]})
+
+    def set_window_size(self, width, height):
+        """The tab's viewport (a headless Firefox has no window of its own to size)."""
+        self.firefox.command("browsingContext.setViewport", {
+            "context": self.context, "viewport": {"width": width, "height": height}})
 
     def get_screenshot_as_png(self):
         data = self.firefox.command("browsingContext.captureScreenshot",

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
 #include <fcntl.h>
 #include <io.h>
 #include <oleacc.h>
@@ -15,12 +16,17 @@
 
 // Looks into the running window "Vellorin 3" from outside, as the end-to-end test needs it,
 // and prints what it finds in UTF-8, one "key<TAB>value" line each:
-//   probe dump            every control's text, the selected direction, which picture shows,
-//                         whether the decimals list is open, the control with the keyboard, and
-//                         an open error box's title and text
+//   probe dump            every control's text (a line break as "\r", "\n"), the selected
+//                         direction, which picture shows, whether the decimals list is open
+//                         (how many items it has and shows), the control with the keyboard,
+//                         and an open error box's title and text
 //   probe names           each control's MSAA name, description and role (OBJID_CLIENT)
 //   probe geometry        the window's DPI, client size and place on the work area, and each
 //                         control's rectangle in client coordinates
+//   probe settext CONTROL FILE  sends CONTROL (NumEdit1 …) a WM_SETTEXT with the UTF-8 text
+//                         of FILE, as another program does, and prints what it returned
+//   probe value CONTROL FILE    sets CONTROL's MSAA value (IAccessible::put_accValue) to the
+//                         text of FILE, as an assistive tool does, and prints the HRESULT
 //   probe dpi N           tells the window that its monitor's density became N dpi
 //   probe intl            tells the window that the regional settings changed
 //   probe version FILE    the version record of FILE
@@ -76,6 +82,14 @@ void Line(const std::string& key, const std::wstring& value) {
     Line(key, Utf8(value));
 }
 
+// Returns text with its line breaks shown as "\r" and "\n", so that a value is one line.
+std::wstring Escaped(const std::wstring& text) {
+    std::wstring out;
+    for (const wchar_t c : text)
+        out += c == L'\r' ? L"\\r" : c == L'\n' ? L"\\n" : std::wstring(1, c);
+    return out;
+}
+
 // Returns the name of the control a window belongs to, or its class when it is none of them.
 std::string NameOf(HWND form, HWND window) {
     for (HWND w = window; w && w != form; w = GetParent(w)) {
@@ -108,6 +122,15 @@ BOOL CALLBACK FindBox(HWND window, LPARAM search) {
     return TRUE;
 }
 
+// Finds the shown open list of a combo box (a window of the class ComboLBox).
+BOOL CALLBACK FindList(HWND window, LPARAM found) {
+    wchar_t windowClass[16] = {};
+    GetClassNameW(window, windowClass, 16);
+    if (!IsWindowVisible(window) || std::wcscmp(windowClass, L"ComboLBox") != 0) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
 void Dump(HWND form) {
     for (const Control& control : Controls) {
         HWND window = GetDlgItem(form, control.id);
@@ -119,15 +142,24 @@ void Dump(HWND form) {
             Line(std::string(control.name) + ".visible", IsWindowVisible(window) ? "1" : "0");
             continue;
         }
-        Line(control.name, Text(window));
+        Line(control.name, Escaped(Text(window)));
     }
     int index = -1;
     for (int i = 0; i < 2; ++i)
         if (SendMessageW(GetDlgItem(form, IdItem0 + i), BM_GETCHECK, 0, 0) == BST_CHECKED)
             index = i;
     Line("ItemIndex", std::to_string(index));
-    Line("ComboBox1.dropped",
-         SendMessageW(GetDlgItem(form, IdComboBox1), CB_GETDROPPEDSTATE, 0, 0) ? "1" : "0");
+    HWND combo = GetDlgItem(form, IdComboBox1);
+    Line("ComboBox1.dropped", SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) ? "1" : "0");
+    Line("ComboBox1.count", std::to_string(SendMessageW(combo, CB_GETCOUNT, 0, 0)));
+    // How many items the open list shows whole.
+    const DWORD listThread = GetWindowThreadProcessId(form, nullptr);
+    HWND list = nullptr;
+    EnumThreadWindows(listThread, FindList, reinterpret_cast<LPARAM>(&list));
+    RECT listArea{};
+    const LRESULT itemHeight = list ? SendMessageW(list, LB_GETITEMHEIGHT, 0, 0) : 0;
+    if (itemHeight > 0 && GetClientRect(list, &listArea))
+        Line("ComboBox1.shown", std::to_string((listArea.bottom - listArea.top) / itemHeight));
 
     const DWORD thread = GetWindowThreadProcessId(form, nullptr);
     GUITHREADINFO info{};
@@ -207,6 +239,58 @@ void Geometry(HWND form) {
         MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&r), 2);
         Line(control.name, Rect(r));
     }
+}
+
+// Returns the UTF-8 text of a file as UTF-16.
+std::wstring FileText(const wchar_t* path) {
+    std::string bytes;
+    if (FILE* file = _wfopen(path, L"rb")) {
+        char buffer[65536];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+            bytes.append(buffer, n);
+        std::fclose(file);
+    }
+    if (bytes.empty()) return {};
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+    std::wstring text(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(),
+                        length);
+    return text;
+}
+
+HWND ControlNamed(HWND form, const wchar_t* name) {
+    for (const Control& control : Controls)
+        if (Utf8(name) == control.name) return GetDlgItem(form, control.id);
+    return nullptr;
+}
+
+void SetText(HWND control, const wchar_t* file) {
+    const std::wstring text = FileText(file);
+    Line("result", std::to_string(SendMessageW(control, WM_SETTEXT, 0,
+                                               reinterpret_cast<LPARAM>(text.c_str()))));
+}
+
+void SetValue(HWND control, const wchar_t* file) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    IAccessible* accessible = nullptr;
+    HRESULT result = AccessibleObjectFromWindow(control, OBJID_CLIENT, IID_IAccessible,
+                                                reinterpret_cast<void**>(&accessible));
+    if (SUCCEEDED(result)) {
+        VARIANT self;
+        VariantInit(&self);
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        const std::wstring text = FileText(file);
+        BSTR value = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+        result = accessible->put_accValue(self, value);
+        SysFreeString(value);
+        accessible->Release();
+    }
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%08lx", static_cast<unsigned long>(result));
+    Line("result", std::string(hex));
+    CoUninitialize();
 }
 
 void Dpi(HWND form, UINT dpi) {
@@ -336,7 +420,14 @@ int wmain(int argc, wchar_t* argv[]) {
         Geometry(form);
     else if (command == L"dpi" && argc > 2)
         Dpi(form, static_cast<UINT>(_wtoi(argv[2])));
-    else if (command == L"intl")
+    else if ((command == L"settext" || command == L"value") && argc > 3) {
+        HWND control = ControlNamed(form, argv[2]);
+        if (!control) return 2;
+        if (command == L"settext")
+            SetText(control, argv[3]);
+        else
+            SetValue(control, argv[3]);
+    } else if (command == L"intl")
         SendMessageW(form, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
     else
         return 2;
