@@ -184,7 +184,8 @@ interactively() {
   box=$(xdotool search --onlyvisible --name "^${caption% } ?\$" | grep -vx "$page" | head -1)
   xdotool windowfocus --sync "$box" key --delay 40 Return
   poll 30 shortcut_program_ended || fail "$caption: the running copy still runs after «ОК»"
-  # The last page's button («Готово», «Закрыть») is enabled once the work is done.
+  # The last page's button («Готово», «Закрыть») is enabled once the work is done. Its caption
+  # may end in a space where the first page's did not (Wine 10; the 32-bit installer on Wine 8).
   finished() { ! window_shown "^${caption% } ?\$"; }
   for _ in $(seq 60); do
     xdotool windowfocus --sync "$page" key Return 2>/dev/null || true
