@@ -42,7 +42,9 @@ if [ "${1:-}" = --inside ]; then
   cd /work/vellorin3
   status=0
   env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    TERM="${TERM:-dumb}" LANG=C.UTF-8 ${CI:+CI=$CI} "$@" </dev/null || status=$?
+    TERM="${TERM:-dumb}" LANG=C.UTF-8 ${CI:+CI=$CI} \
+    ${VELLORIN_FUZZ_SECONDS:+VELLORIN_FUZZ_SECONDS=$VELLORIN_FUZZ_SECONDS} "$@" </dev/null ||
+    status=$?
   exit "$status"
 fi
 
@@ -66,6 +68,12 @@ done
 install_missing mmdebstrap
 cache=$(cache_dir "release-$suite")
 mkdir -p "$cache/logs" "$cache/archives"
+# One run at a time in a release's system (another cache, $VELLORIN_CACHE, has another).
+exec {lock}>"$cache/.lock"
+if ! flock -n "$lock"; then
+  echo "other-release: another run in Debian $suite is going on ($cache)" >&2
+  exit 1
+fi
 log=$cache/logs/$suite-$(date -u +%Y%m%dT%H%M%SZ).log
 echo "other-release: Debian $suite; log: $log; the system: $cache/root"
 exec > >(tee -a "$log") 2>&1

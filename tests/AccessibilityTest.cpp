@@ -593,8 +593,9 @@ void AccessibilityTest::editingCallsTakeTextAsAPaste_data() {
     QTest::newRow("insert_two_lines") << EditCall::Insert << "5" << 1 << 1 << "12\r\n34"
                                       << "512";
     QTest::newRow("insert_too_long") << EditCall::Insert << "5" << 1 << 1 << longest << "5";
+    const QString withEmoji = QStringLiteral("1😀2");
     QTest::newRow("insert_after_emoji_counts_characters")
-        << EditCall::Insert << QStringLiteral("1😀2") << 2 << 2 << "3\n4" << QStringLiteral("1😀32");
+        << EditCall::Insert << withEmoji << 2 << 2 << "3\n4" << QStringLiteral("1😀32");
     QTest::newRow("delete") << EditCall::Delete << "123" << 0 << 1 << QString() << "23";
     QTest::newRow("value_two_lines") << EditCall::Value << "5" << 0 << 0 << "12\n34"
                                      << "12";

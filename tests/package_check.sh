@@ -20,12 +20,15 @@ deb=$(ls -t "$build"/vellorin3_*.deb | head -1)
 dpkg-deb -x "$deb" "$root"
 
 # Debian's own checker: no error, no warning (copyright, changelog, description, stripped
-# binary, manual pages). Its verdict on the metainfo is appstreamcli's, which the metainfo's own
-# check below reads remark by remark.
-if ! lintian --fail-on error,warning --suppress-tags appstream-metadata-validation-failed "$deb" \
-  >"$root/lintian.log" 2>&1; then
-  cat "$root/lintian.log"
-  fail "lintian rejects $(basename "$deb")"
+# binary, manual pages). Its warning on the metainfo (lintian 2.122, Debian 13) is
+# appstreamcli's verdict, which the metainfo's own check below reads remark by remark.
+if ! lintian --fail-on error,warning "$deb" >"$root/lintian.log" 2>&1; then
+  metainfo_tag='^W: [^:]+: appstream-metadata-validation-failed( |$)'
+  if grep -E '^[EW]: ' "$root/lintian.log" | grep -qvE "$metainfo_tag" ||
+    ! grep -qE "$metainfo_tag" "$root/lintian.log"; then
+    cat "$root/lintian.log"
+    fail "lintian rejects $(basename "$deb")"
+  fi
 fi
 
 depends=$(dpkg-deb -f "$deb" Depends)

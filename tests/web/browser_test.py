@@ -57,6 +57,15 @@ def check(what, actual, expected):
 # ---------------------------------------------------------------- the browser
 
 
+def end_session(driver):
+    """Ends a WebDriver session, if there is one, whatever state its browser is in."""
+    if driver:
+        try:
+            driver.quit()
+        except Exception:
+            pass
+
+
 class Chromium:
     """Debian's Chromium, headless, with a new profile, a given language and any further
     preferences (a user's font sizes), through its own chromedriver; quit() ends both and every
@@ -86,12 +95,8 @@ class Chromium:
             raise
 
     def quit(self):
-        if self.driver:
-            try:
-                self.driver.quit()
-            except Exception:
-                pass
-            self.driver = None
+        end_session(self.driver)
+        self.driver = None
         process = getattr(self.service, "process", None)
         if process:
             try:
@@ -173,12 +178,8 @@ class WebKit:
         self.driver = webdriver.Remote(command_executor=self.service.service_url, options=options)
 
     def quit(self):
-        if self.driver:
-            try:
-                self.driver.quit()
-            except Exception:
-                pass
-            self.driver = None
+        end_session(self.driver)
+        self.driver = None
         if self.service:
             self.service.stop()
             self.service = None

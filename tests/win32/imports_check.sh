@@ -15,10 +15,11 @@ list=$2
 shift 2
 status=0
 for program in "$@"; do
-  # "dll function" for each imported function, by name (objdump -p's import tables).
+  # "dll function" for each imported function, by name (objdump -p's import tables: address,
+  # hint and name in binutils 2.40, Debian 12; address, ordinal, hint and name in 2.44, Debian 13).
   imports=$("$objdump" -p "$program" | awk '
     /^\tDLL Name:/ { dll = tolower($3); next }
-    /^\t[0-9a-f]+\t +[0-9]+ +[^ ]+$/ && dll != "" { print dll, $3 }
+    /^\t[0-9a-f]+(\t +[0-9]+|  +(<none>|[0-9]+) +[0-9a-f]+) +[^ ]+$/ && dll != "" { print dll, $NF }
     /^$/ { }' | sort -u)
   [ -n "$imports" ] || { echo "$program: no imports read"; exit 1; }
   awk -v program="$program" '
