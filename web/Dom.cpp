@@ -53,9 +53,12 @@ EM_JS(void, vellorin_set_attribute,
               element.removeAttribute(attribute);
       });
 
-// Returns the id's UTF-8 bytes in memory from malloc, their count in *size.
-EM_JS(char*, vellorin_focused_id, (std::size_t * size),
+// Returns the id's UTF-8 bytes in memory from malloc, their count in *size. (Its one parameter is
+// laid out by hand: clang-format 14 reads it as a product, 19 as a pointer.)
+// clang-format off
+EM_JS(char*, vellorin_focused_id, (std::size_t* size),
       { return NewProgramText(document.activeElement ? document.activeElement.id : "", size); });
+// clang-format on
 
 // Writes the field's length, selection start and end at out.
 EM_JS(void, vellorin_selection, (const char* id, std::size_t idSize, std::size_t* out), {
