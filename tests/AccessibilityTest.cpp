@@ -192,6 +192,7 @@ private slots:
     void decimalsBoxFocusOnItsText();
     void windowIsAFrame();
     void fieldsNamedByTheirMeaning();
+    void renamedFieldsAreNewObjects();
     void decimalsBoxNamedOnce();
     void everyFocusableControlNamed();
     void resultAnnounced();
@@ -699,6 +700,27 @@ void AccessibilityTest::fieldsNamedByTheirMeaning() {
                     ->text(QAccessible::Description)
                     .startsWith(e.secondDescribes));
     }
+}
+
+// A direction change gives each field a new accessible object, read afresh: a screen reader
+// that keeps what it last read of an object would say the old direction's name and description.
+void AccessibilityTest::renamedFieldsAreNewObjects() {
+    const auto id = [](QWidget* widget) {
+        return QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget));
+    };
+    form_->RadioGroup1->SetItemIndex(ExpToAlg);
+    form_->RadioGroup1->Item(0)->setFocus();
+    QTRY_VERIFY(form_->RadioGroup1->Item(0)->hasFocus());
+    const QAccessible::Id first = id(form_->NumEdit1), second = id(form_->NumEdit2);
+    QTest::keyClick(form_->RadioGroup1->Item(0), Qt::Key_Down);
+    QTRY_VERIFY(form_->NumEdit1->hasFocus());
+    QVERIFY(id(form_->NumEdit1) != first);
+    QVERIFY(id(form_->NumEdit2) != second);
+    QCOMPARE(Name(form_->NumEdit1), QStringLiteral("A, действительная часть"));
+    // The focus keeps its object: renaming the field that has the keyboard makes none.
+    const QAccessible::Id focused = id(form_->NumEdit1);
+    form_->RadioGroup1->SetItemIndex(ExpToAlg);
+    QCOMPARE(id(form_->NumEdit1), focused);
 }
 
 // The box is named by its label; its text field adds no second name.

@@ -163,4 +163,10 @@ void InstallAccessibleInterfaces() {
     qApp->installEventFilter(new FocusMoves(qApp));
 }
 
+void RenewAccessible(QWidget* widget) {
+    // The next query makes a new interface, under a new id: a new object to screen readers.
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible));
+}
+
 } // namespace vellorin

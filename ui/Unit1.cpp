@@ -3,6 +3,7 @@
 #include "ui/Unit1.h"
 
 #include "behaviour/Layout.h"
+#include "ui/Accessibility.h"
 #include "ui/Announcer.h"
 #include "ui/BoldLabel.h"
 #include "ui/ComboBox.h"
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <initializer_list>
 
 namespace vellorin {
 
@@ -211,6 +214,10 @@ void TForm1::ShowFormula(ConversionDirection direction) {
 }
 
 void TForm1::NameFields(const texts::FieldNames& names) {
+    // A field renamed by a direction change is a new object to screen readers (the direction
+    // group has the keyboard then), read with its new name and description.
+    for (QWidget* field : std::initializer_list<QWidget*>{NumEdit1, NumEdit2})
+        if (!field->hasFocus()) RenewAccessible(field);
     // Orca speaks a field by the name of its label.
     Label1->setAccessibleName(Q(names.first));
     NumEdit1->setAccessibleName(Q(names.first));

@@ -72,21 +72,47 @@
     return decimal ? decimal.value : '';
   }
 
-  // Each number field's events, to the program (field A is 1, field B 2), which says whether
-  // the browser's own action goes on. The paste event itself goes on as it is (a page that
-  // cancels it stops pasting for good in some tools): its input event carries the text.
-  function bindNumEdit(field, number) {
-    field.addEventListener('keydown', (event) => {
+  // The number fields' events, to the program (field A is 1, field B 2), which says whether
+  // the browser's own action goes on. They are taken as they pass the document, not from each
+  // field, which is made anew as the keyboard comes into the direction group (below). The paste
+  // event itself goes on as it is (a page that cancels it stops pasting for good in some tools):
+  // its input event carries the text.
+  function bindNumEdits() {
+    const numbers = new Map([['NumEdit1', 1], ['NumEdit2', 2]]);
+    const listen = (type, handle) => document.addEventListener(type, (event) => {
+      const number = numbers.get(event.target.id);
+      if (number) handle(event, number);
+    });
+    listen('keydown', (event, number) => {
       if (program.numEditKey(number, event)) event.preventDefault();
     });
-    field.addEventListener('beforeinput', (event) => {
+    listen('beforeinput', (event, number) => {
       if (program.numEditInput(number, event.inputType, window.VellorinInputText(event)))
         event.preventDefault();
     });
-    field.addEventListener('drop', (event) => {
+    listen('drop', (event, number) => {
       event.preventDefault();
-      field.focus();
+      event.target.focus();
       program.numEditInput(number, 'insertFromDrop', event.dataTransfer.getData('text/plain'));
+    });
+
+    // As the keyboard comes into the direction group, where a change of direction renames the
+    // fields, each field is put back as a new element, its text and selection kept (not its
+    // edit history): a screen reader meets it as a control it has not read yet. Orca 48 keeps
+    // the description it last spoke for a control for up to two seconds, and field A, renamed
+    // and given the keyboard within them, would be read with its old description. The program
+    // renames the new fields in place, later, so that the change is still reported: after the
+    // arrow key that changed the direction, Orca 43 in Chromium presents field A by that alone.
+    const group = element('RadioGroup1');
+    group.addEventListener('focusin', (event) => {
+      if (group.contains(event.relatedTarget)) return;
+      for (const id of numbers.keys()) {
+        const field = element(id);
+        const { selectionStart, selectionEnd, selectionDirection } = field;
+        const fresh = field.cloneNode(true);
+        field.replaceWith(fresh);
+        fresh.setSelectionRange(selectionStart, selectionEnd, selectionDirection);
+      }
     });
   }
 
@@ -231,8 +257,7 @@
     // The program's path names the error box (a page of one file has its script inline).
     program.start(new URL(element('Program').src || location.href).pathname);
 
-    bindNumEdit(element('NumEdit1'), 1);
-    bindNumEdit(element('NumEdit2'), 2);
+    bindNumEdits();
     for (const item of document.querySelectorAll('#RadioGroup1 input'))
       item.addEventListener('change', () => program.radioGroup1Click());
     element('Button1').addEventListener('click', () => program.button1Click());

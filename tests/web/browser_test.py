@@ -460,6 +460,21 @@ def walk_russian(page):
     if page.devtools:
         check_live_region(page, "Результат: 5,0000 e^ j 53,1301")
     screenshots(page)
+    # The keyboard into the direction group, and a direction change by an arrow: the fields are
+    # new elements by then, which a screen reader reads afresh, with what they held; the keys
+    # still reach them.
+    page.js("window.fieldsBefore = [NumEdit1, NumEdit2]; NumEdit2.focus()")
+    page.type(Keys.TAB, Keys.ARROW_UP)
+    check("a direction change by an arrow gives field A the keyboard", page.focused(), "NumEdit1")
+    check("the fields are new elements to screen readers", page.js(
+        "return fieldsBefore.map((field, i) => field !== [NumEdit1, NumEdit2][i])"), [True, True])
+    check("a direction change keeps the fields' text",
+          [page.value(i) for i in ("NumEdit1", "NumEdit2", "Edit3")],
+          ["3", "4", "5,0000 e^ j 53,1301"])
+    page.type(Keys.END, "5")
+    check("after a direction change field A takes keys", page.value("NumEdit1"), "35")
+    page.type(Keys.BACKSPACE)
+    page.click("RadioGroup1Item1")
 
     # Esc clears both fields and the result.
     page.type(Keys.ESCAPE)

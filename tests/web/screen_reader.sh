@@ -151,4 +151,9 @@ error_box
 press Escape
 hear "Поля очищены"
 [ "$(said_since "$boxes" "Результат")" = 0 ] || fail "an old result was spoken after an error box"
+# Since the direction changed, the fields are read by their new names and descriptions only.
+for old in "модуль" "Модуль числа" "угол в градусах" "Угол в градусах"; do
+  [ "$(said_since "$direction" "$old")" = 0 ] ||
+    fail "the old direction's «$old» was said after the direction changed"
+done
 echo "web screen reader, $browser: every step heard"
