@@ -200,9 +200,5 @@ hear -x 8
 # No step named the decimals box twice.
 awk '/^## /{step++} /Количество знаков после запятой/{n[step]++} END {for (s in n) if (n[s] > 1) exit 1}' \
   "$transcript" || fail "the decimals box was named twice in one step"
-# Since the direction changed, the fields are read by their new names and descriptions only.
-for old in "модуль" "Модуль числа" "угол в градусах" "Угол в градусах"; do
-  [ "$(tail -n +"$((direction + 1))" "$transcript" | grep -cF -- "$old" || true)" = 0 ] ||
-    fail "the old direction's «$old» was said after the direction changed"
-done
+old_direction_unsaid "$direction"
 echo "screen reader: every step heard"

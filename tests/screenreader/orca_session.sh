@@ -81,6 +81,20 @@ heard_next() {
 heard_line() {
   sed -n "${heard}p" "$transcript"
 }
+# said_since LINE TEXT: how many lines after line LINE of the transcript hold TEXT.
+said_since() {
+  tail -n +"$(($1 + 1))" "$transcript" | grep -cF -- "$2" || true
+}
+# old_direction_unsaid LINE: fails unless, after line LINE of the transcript (where the
+# direction changed from the first to the second), the fields are read by their new names and
+# descriptions only: none of the first direction's.
+old_direction_unsaid() {
+  local old
+  for old in "модуль" "Модуль числа" "угол в градусах" "Угол в градусах"; do
+    [ "$(said_since "$1" "$old")" = 0 ] ||
+      fail "the old direction's «$old» was said after the direction changed"
+  done
+}
 # heard_whole FILE: whether the line last heard holds the whole text of FILE.
 heard_whole() {
   heard_line | awk -v file="$1" 'BEGIN { getline whole < file } index($0, whole) { found = 1 }

@@ -49,10 +49,6 @@ hear_all() {
   done
   heard=$last
 }
-# said_since LINE TEXT: how many lines after line LINE of the transcript hold TEXT.
-said_since() {
-  tail -n +"$(($1 + 1))" "$transcript" | grep -cF -- "$2" || true
-}
 
 . "$here/../../scripts/xvfb.sh"
 start_openbox
@@ -151,9 +147,5 @@ error_box
 press Escape
 hear "Поля очищены"
 [ "$(said_since "$boxes" "Результат")" = 0 ] || fail "an old result was spoken after an error box"
-# Since the direction changed, the fields are read by their new names and descriptions only.
-for old in "модуль" "Модуль числа" "угол в градусах" "Угол в градусах"; do
-  [ "$(said_since "$direction" "$old")" = 0 ] ||
-    fail "the old direction's «$old» was said after the direction changed"
-done
+old_direction_unsaid "$direction"
 echo "web screen reader, $browser: every step heard"
