@@ -2,8 +2,6 @@
 
 #include "web/ControlPlaces.h"
 
-#include "behaviour/Layout.h"
-
 #include <string_view>
 
 namespace vellorin {
@@ -43,19 +41,16 @@ std::string ControlPlaceRules() {
 }
 
 std::vector<std::string> PageOrder() {
-    constexpr auto cycle = layout::TabCycle();
-    std::size_t first = 0;
-    while (cycle[first] != layout::Id::NumEdit1)
-        ++first;
+    constexpr auto cycle = PageTabCycle();
     std::vector<std::string> order;
     for (std::size_t step = 0; step < cycle.size(); ++step) {
-        const layout::Id stop = cycle[(first + step) % cycle.size()];
+        const layout::Id stop = cycle[step];
         for (const layout::Control& control : layout::Controls)
             if (layout::IsLabel(control) && control.names == stop)
                 order.push_back(ElementId(control));
         order.push_back(ElementId(layout::Of(stop)));
         if (layout::Of(stop).kind != layout::Kind::NumberField) continue;
-        const layout::Id after = cycle[(first + step + 1) % cycle.size()];
+        const layout::Id after = cycle[(step + 1) % cycle.size()];
         if (layout::Of(after).kind == layout::Kind::NumberField) continue;
         for (const layout::Control& control : layout::Controls)
             if (control.tab == layout::NoTab && !layout::IsLabel(control))

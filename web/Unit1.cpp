@@ -6,6 +6,7 @@
 #include "behaviour/Layout.h"
 #include "behaviour/Separator.h"
 #include "behaviour/Utf8.h"
+#include "web/ControlPlaces.h"
 #include "web/Dom.h"
 #include "web/WindowContent.h"
 
@@ -161,19 +162,12 @@ void TForm1::EarlyKey(const PageKey& key) {
             return id == layout::Id::RadioGroup1 ? std::string(DirectionItemIds[ItemIndex()])
                                                  : std::string(layout::Of(id).name);
         };
-        // The page's order is the cycle from field A (web/ControlPlaces.h), and Tab past its
-        // ends leaves the page, as the browser's would.
-        const auto cycle = layout::TabCycle();
-        const std::size_t count = cycle.size();
-        std::size_t first = 0;
-        while (cycle[first] != layout::Id::NumEdit1)
-            ++first;
-        for (std::size_t place = 0; place < count; ++place) {
-            if (element(cycle[(first + place) % count]) != focused) continue;
-            if (!key.shift && place + 1 < count)
-                vellorin::Focus(element(cycle[(first + place + 1) % count]));
-            if (key.shift && place > 0)
-                vellorin::Focus(element(cycle[(first + place - 1) % count]));
+        // Tab past the ends of the page's cycle leaves the page, as the browser's would.
+        constexpr auto cycle = PageTabCycle();
+        for (std::size_t place = 0; place < cycle.size(); ++place) {
+            if (element(cycle[place]) != focused) continue;
+            if (!key.shift && place + 1 < cycle.size()) vellorin::Focus(element(cycle[place + 1]));
+            if (key.shift && place > 0) vellorin::Focus(element(cycle[place - 1]));
             break;
         }
         return;
