@@ -27,6 +27,8 @@ inline constexpr int ClientWidth = 298;
 inline constexpr int ClientHeight = 194;
 // The height of each item of the decimals box's open list.
 inline constexpr int ListItemHeight = 13;
+// How far the direction group's items stand in from the group's left edge.
+inline constexpr int RadioItemIndent = 8;
 
 enum class Kind {
     Label,       // a label, sized to its text; names the control `names`

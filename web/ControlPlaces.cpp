@@ -34,8 +34,8 @@ std::string ControlPlaceRules() {
         rules += Rule(ElementId(control), rect.left, rect.top, rect.width, rect.height);
         if (control.kind != layout::Kind::RadioGroup) continue;
         for (std::size_t item = 0; item < control.items.size(); ++item)
-            rules += Rule(std::string(control.name) + "Row" + std::to_string(item), RadioItemLeft,
-                          RadioItemPitch * static_cast<int>(item));
+            rules += Rule(std::string(control.name) + "Row" + std::to_string(item),
+                          layout::RadioItemIndent, RadioItemPitch * static_cast<int>(item));
     }
     return rules;
 }

@@ -30,7 +30,7 @@ constexpr std::array<layout::Id, layout::TabStops()> PageTabCycle() {
 // its text's), one rule for the element of each control's name. The page's own elements follow
 // it: the decimals box stands in its frame (the frame is placed, ComboBox1Frame), and the
 // direction group's items are rows of the page's own, RadioItemPitch apart from the group's
-// top, RadioItemLeft in (RadioGroup1Row0, RadioGroup1Row1, …). The build writes them
+// top, layout::RadioItemIndent in (RadioGroup1Row0, RadioGroup1Row1, …). The build writes them
 // into the page's style (PageExport.cpp). Examples: Label1 at (10, 10) gives
 // "#Label1{--x:10;--y:10}", Edit3 "#Edit3{--x:8;--y:160;--w:201;--h:24}", the second direction
 // item "#RadioGroup1Row1{--x:8;--y:18}".
@@ -43,9 +43,8 @@ std::string ControlPlaceRules();
 // NumEdit2, Image1, Image2, RadioGroup1, Label3, Edit3, Button1, Label4, ComboBox1Frame.
 std::vector<std::string> PageOrder();
 
-// Where the page's direction items stand within their group: their left edge, the pitch of
-// their rows.
-inline constexpr int RadioItemLeft = 8;
+// The pitch of the page's direction item rows within their group (each row stands
+// layout::RadioItemIndent in from the group's left edge).
 inline constexpr int RadioItemPitch = 18;
 
 } // namespace vellorin

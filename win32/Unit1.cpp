@@ -275,7 +275,7 @@ void TForm1::Place(const layout::Control& control) {
         RadioGroup1->SetFont(font);
         RadioGroup1->Place({Scale(rect.left), Scale(rect.top), Scale(rect.left + rect.width),
                             Scale(rect.top + rect.height)},
-                           Scale(18), Scale(8));
+                           Scale(18), Scale(layout::RadioItemIndent));
         return;
     case layout::Kind::DecimalsBox: {
         // The box is as high as its layout row when closed; its open list shows every item of
